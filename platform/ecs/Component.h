@@ -1,0 +1,85 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/ecs/ChunkedStore.h"
+
+namespace ecs {
+
+// Base of every component record. Records are plain data; the base only lets a context own and
+// recycle records of any type.
+class IComponent {
+public:
+    virtual ~IComponent() = default;
+};
+
+// The spare records of one slot, shared by all entities of a context. The pool also owns every
+// record it ever made, so a record pointer stays a valid object for the context's whole life.
+class ComponentPool {
+public:
+    bool empty() const { return _spare.empty(); }
+    std::size_t size() const { return _spare.size(); }
+
+    IComponent* Pop() {
+        IComponent* component = _spare.back();
+        _spare.pop_back();
+        return component;
+    }
+    void Push(IComponent* component) { _spare.push_back(component); }
+
+    template <class TComponent>
+    TComponent* Make() {
+        return _created.Make<TComponent>();
+    }
+
+private:
+    std::vector<IComponent*> _spare;
+    ChunkedStore _created;
+};
+
+// The component records of all entities of a context, laid out slot by slot: the records of one
+// slot for consecutive entities sit next to each other, so a loop over a group reads them in order.
+class ComponentTable {
+public:
+    explicit ComponentTable(int totalComponents) : _totalComponents(static_cast<std::size_t>(totalComponents)) {}
+
+    IComponent*& at(int index, int storageSlot) {
+        return _cells[static_cast<std::size_t>(index) * _capacity + static_cast<std::size_t>(storageSlot)];
+    }
+    IComponent* at(int index, int storageSlot) const {
+        return _cells[static_cast<std::size_t>(index) * _capacity + static_cast<std::size_t>(storageSlot)];
+    }
+
+    // Makes room for entities up to `storageSlots`, growing by doubling.
+    void Reserve(std::size_t storageSlots) {
+        if (storageSlots <= _capacity) return;
+        const std::size_t capacity = std::max(storageSlots, std::max<std::size_t>(_capacity * 2, 64));
+        std::vector<IComponent*> cells(_totalComponents * capacity, nullptr);
+        for (std::size_t index = 0; index < _totalComponents; ++index) {
+            std::copy_n(_cells.begin() + static_cast<std::ptrdiff_t>(index * _capacity), _capacity,
+                        cells.begin() + static_cast<std::ptrdiff_t>(index * capacity));
+        }
+        _cells = std::move(cells);
+        _capacity = capacity;
+    }
+
+private:
+    std::size_t _totalComponents;
+    std::size_t _capacity = 0;
+    std::vector<IComponent*> _cells;
+};
+
+// What a context knows about its slots: its name and, per slot, the component's name and type.
+struct ContextInfo {
+    std::string name;
+    std::span<const std::string_view> componentNames;
+    std::span<const std::type_index> componentTypes;
+};
+
+}  // namespace ecs

@@ -1,0 +1,143 @@
+#include "platform/ecs/Context.h"
+
+#include <algorithm>
+
+#include "platform/ecs/EcsError.h"
+
+namespace ecs {
+
+ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
+    : _totalComponents(totalComponents),
+      _startCreationIndex(startCreationIndex),
+      _creationIndex(startCreationIndex),
+      _contextInfo(std::move(contextInfo)),
+      _componentPools(static_cast<std::size_t>(totalComponents)),
+      _componentTable(totalComponents),
+      _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
+    if (totalComponents < 0 || totalComponents > ComponentMask::kCapacity) {
+        throw EcsError("Context " + _contextInfo.name + " cannot have " + std::to_string(totalComponents) +
+                           " component slots!",
+                       "A context has from 0 to " + std::to_string(ComponentMask::kCapacity) + " slots.");
+    }
+}
+
+// Indices and groups observe each other's entities; they go before the entities they refer to.
+ContextBase::~ContextBase() {
+    _entityIndices.clear();
+    _groups.clear();
+}
+
+Entity& ContextBase::CreateEntityBase() {
+    Entity* entity;
+    if (!_reusableEntities.empty()) {
+        entity = _reusableEntities.back();
+        _reusableEntities.pop_back();
+    } else {
+        entity = MakeEntity(_storage);
+        entity->_context = this;
+        entity->_pools = _componentPools.data();
+        entity->_storageSlot = _storedEntities++;
+        _componentTable.Reserve(static_cast<std::size_t>(_storedEntities));
+        entity->_table = &_componentTable;
+        entity->_totalComponents = _totalComponents;
+    }
+    entity->_creationIndex = _creationIndex++;
+    entity->_isEnabled = true;
+    entity->Retain(this);
+    _entities.insert(*entity);
+    _entitiesSnapshot.Invalidate();
+    return *entity;
+}
+
+void ContextBase::DestroyEntity(Entity& entity) {
+    _entities.erase(entity);
+    _entitiesSnapshot.Invalidate();
+    entity._isEnabled = false;
+    entity.RemoveAllComponents();
+    ++_retainedEntities;  // until the context's own hold below is the last one to go
+    entity.Release(this);
+}
+
+// The context holds every live entity, so the last owner lets go only after the entity was destroyed.
+void ContextBase::OnEntityReleased(Entity& entity) {
+    --_retainedEntities;
+    _reusableEntities.push_back(&entity);
+}
+
+void ContextBase::DestroyAllEntities() {
+    const auto live = _entities.members();
+    _destroyBuffer.assign(live.begin(), live.end());
+    for (Entity* entity : _destroyBuffer) entity->Destroy();
+    _destroyBuffer.clear();
+    if (_retainedEntities != 0) {
+        throw EcsError("Context " + _contextInfo.name + " still has " + std::to_string(_retainedEntities) +
+                           " retained entities!",
+                       "Every owner (collector, reactive system, index, scene-object link) must release its "
+                       "entities before the context is reset.");
+    }
+}
+
+void ContextBase::Reset() {
+    struct CreationIndexReset {
+        ContextBase& context;
+        ~CreationIndexReset() { context.ResetCreationIndex(); }
+    } resetIndexEvenOnError{*this};
+    DestroyAllEntities();
+}
+
+GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
+    if (const auto found = _groups.find(matcher); found != _groups.end()) return *found->second;
+    for (int index : matcher.indices()) {
+        if (index >= _totalComponents) {
+            throw EcsError("Cannot make a group of " + _contextInfo.name + " for " + matcher.ToString() + "!",
+                           "The matcher names slot " + std::to_string(index) + ", but the context has " +
+                               std::to_string(_totalComponents) + " slots.");
+        }
+    }
+    auto group = MakeGroup(matcher);
+    for (Entity* entity : _entities.members()) group->HandleEntitySilently(*entity);
+    for (int index : matcher.indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(group.get());
+    return *_groups.emplace(matcher, std::move(group)).first->second;
+}
+
+void ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> index) {
+    const bool taken = std::any_of(_entityIndices.begin(), _entityIndices.end(),
+                                   [&](const auto& existing) { return existing->name() == index->name(); });
+    if (taken) {
+        throw EcsError("Cannot add the entity index '" + index->name() + "' to context " + _contextInfo.name + "!",
+                       "An index with this name has already been added.");
+    }
+    _entityIndices.push_back(std::move(index));
+}
+
+IEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const {
+    for (const auto& index : _entityIndices) {
+        if (index->name() == name) return *index;
+    }
+    throw EcsError("Cannot find the entity index '" + std::string(name) + "' in context " + _contextInfo.name + "!",
+                   "Only indices that were added to the context can be read.");
+}
+
+void ContextBase::OnComponentAddedOrRemoved(Entity& entity, int index, IComponent* component) {
+    for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
+        group->HandleEntity(entity, index, component);
+    }
+}
+
+void ContextBase::OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) {
+    for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
+        group->UpdateEntity(entity, index, previous, replacement);
+    }
+}
+
+void ContextBase::CheckChange(Entity& entity, int index, IComponent* component, const ComponentMask& componentsAfter) {
+    for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
+        if (!group->checksEntries()) continue;
+        // A member is asked only when its slot is replaced; an outsider only when it would enter.
+        const bool member = group->ContainsEntity(entity);
+        const bool replacing = component != nullptr && entity.HasComponent(index);
+        if (member == replacing) group->CheckEntry(entity, index, component, componentsAfter);
+    }
+}
+
+}  // namespace ecs

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ecs/ChunkedStore.h"
+#include "platform/ecs/Component.h"
+#include "platform/ecs/Entity.h"
+#include "platform/ecs/EntitySet.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/Matcher.h"
+
+namespace ecs {
+
+// An index over a group of a context, registered on the context by name.
+class IEntityIndex {
+public:
+    virtual ~IEntityIndex() = default;
+    virtual const std::string& name() const = 0;
+};
+
+// A context owns its entities, their component records (through one pool per slot), its groups and
+// its entity indices. Entities are numbered in creation order from the first creation index.
+class ContextBase {
+public:
+    ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo);
+    ContextBase(const ContextBase&) = delete;
+    ContextBase& operator=(const ContextBase&) = delete;
+    virtual ~ContextBase();
+
+    int totalComponents() const { return _totalComponents; }
+    const ContextInfo& contextInfo() const { return _contextInfo; }
+    int count() const { return _entities.count(); }
+    bool HasEntity(const Entity& entity) const { return _entities.contains(entity); }
+    // Destroyed entities that some owner still holds.
+    int retainedEntitiesCount() const { return _retainedEntities; }
+    int reusableEntitiesCount() const { return static_cast<int>(_reusableEntities.size()); }
+    ComponentPool& GetComponentPool(int index) { return _componentPools[static_cast<std::size_t>(index)]; }
+
+    // Destroys every entity; raises EcsError afterwards when an owner still holds one of them.
+    void DestroyAllEntities();
+    void ResetCreationIndex() { _creationIndex = _startCreationIndex; }
+    // Destroys every entity and numbers new ones from the first creation index again. Groups,
+    // indices and pools stay. The context is reset even when it then raises EcsError because an
+    // owner still holds an entity.
+    void Reset();
+
+    // Raises EcsError when an index of that name is already registered.
+    void AddEntityIndex(std::unique_ptr<IEntityIndex> index);
+    // Raises EcsError when no index has that name.
+    IEntityIndex& GetEntityIndex(std::string_view name) const;
+
+    const std::string& ToString() const { return _contextInfo.name; }
+
+protected:
+    Entity& CreateEntityBase();
+    GroupBase& GetGroupBase(const Matcher& matcher);
+    std::span<Entity* const> members() const { return _entities.members(); }
+    std::shared_ptr<const std::vector<Entity*>> snapshot() { return _entitiesSnapshot.Get(_entities); }
+
+    // A new entity object in the context's storage.
+    virtual Entity* MakeEntity(ChunkedStore& storage) const = 0;
+    virtual std::unique_ptr<GroupBase> MakeGroup(const Matcher& matcher) const = 0;
+
+private:
+    friend class Entity;
+
+    void OnComponentAddedOrRemoved(Entity& entity, int index, IComponent* component);
+    void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement);
+    // Lets the groups' checking observers refuse a change before it is made.
+    void CheckChange(Entity& entity, int index, IComponent* component, const ComponentMask& componentsAfter);
+    void DestroyEntity(Entity& entity);
+    void OnEntityReleased(Entity& entity);
+
+    int _totalComponents;
+    int _startCreationIndex;
+    int _creationIndex;
+    ContextInfo _contextInfo;
+    std::vector<ComponentPool> _componentPools;
+    ComponentTable _componentTable;
+
+    ChunkedStore _storage;
+    int _storedEntities = 0;
+    std::vector<Entity*> _reusableEntities;
+    EntitySet _entities;
+    SnapshotCache _entitiesSnapshot;
+    std::vector<Entity*> _destroyBuffer;
+    int _retainedEntities = 0;
+
+    std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> _groups;
+    std::vector<std::vector<GroupBase*>> _groupsForIndex;
+    std::vector<std::unique_ptr<IEntityIndex>> _entityIndices;
+};
+
+// A context whose entities are of type TEntity.
+template <class TEntity>
+class Context : public ContextBase {
+public:
+    using ContextBase::ContextBase;
+
+    // A new, enabled entity without components.
+    TEntity* CreateEntity() { return static_cast<TEntity*>(&CreateEntityBase()); }
+
+    // The group for `matcher`, filled on the first request; the same matcher gives the same group.
+    Group<TEntity>& GetGroup(const Matcher& matcher) { return static_cast<Group<TEntity>&>(GetGroupBase(matcher)); }
+
+    // A copy of the live entities that stays valid while the caller changes or destroys entities.
+    EntitySnapshot<TEntity> GetEntities() { return EntitySnapshot<TEntity>(snapshot()); }
+    EntityRange<TEntity> entities() const { return EntityRange<TEntity>(members()); }
+
+protected:
+    Entity* MakeEntity(ChunkedStore& storage) const override { return storage.Make<TEntity>(); }
+    std::unique_ptr<GroupBase> MakeGroup(const Matcher& matcher) const override {
+        return std::make_unique<Group<TEntity>>(matcher);
+    }
+};
+
+}  // namespace ecs

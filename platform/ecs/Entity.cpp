@@ -1,0 +1,122 @@
+#include "platform/ecs/Entity.h"
+
+#include <algorithm>
+
+#include "platform/ecs/Context.h"
+#include "platform/ecs/EcsError.h"
+
+namespace ecs {
+namespace {
+
+std::string componentName(const ContextInfo& info, int index) {
+    const auto slot = static_cast<std::size_t>(index);
+    return slot < info.componentNames.size() ? std::string(info.componentNames[slot]) : std::to_string(index);
+}
+
+}  // namespace
+
+const ContextInfo& Entity::contextInfo() const { return _context->contextInfo(); }
+
+void Entity::requireEnabled(const char* action, int index) const {
+    if (_isEnabled) return;
+    throw EcsError(std::string("Cannot ") + action + " component '" + componentName(contextInfo(), index) + "' of " +
+                       ToString() + "!",
+                   "The entity has been destroyed; destroyed entities cannot be changed.");
+}
+
+void Entity::AddComponent(int index, IComponent* component) {
+    requireEnabled("add", index);
+    if (HasComponent(index)) {
+        throw EcsError("Cannot add component '" + componentName(contextInfo(), index) + "' to " + ToString() + "!",
+                       "You should check if an entity already has the component before adding it or use "
+                       "entity.ReplaceComponent().");
+    }
+    ComponentMask after = _mask;
+    after.set(index);
+    _context->CheckChange(*this, index, component, after);
+    _table->at(index, _storageSlot) = component;
+    _mask = after;
+    _context->OnComponentAddedOrRemoved(*this, index, component);
+}
+
+void Entity::ReplaceComponent(int index, IComponent* component) {
+    requireEnabled("replace", index);
+    IComponent* previous = _table->at(index, _storageSlot);
+    if (previous == nullptr) {
+        AddComponent(index, component);
+        return;
+    }
+    _context->CheckChange(*this, index, component, _mask);
+    _table->at(index, _storageSlot) = component;
+    _context->OnComponentReplaced(*this, index, previous, component);
+    if (previous != component) _pools[index].Push(previous);
+}
+
+void Entity::RemoveComponent(int index) {
+    requireEnabled("remove", index);
+    if (!HasComponent(index)) {
+        throw EcsError("Cannot remove component '" + componentName(contextInfo(), index) + "' from " + ToString() +
+                           "!",
+                       "You should check if an entity has the component before removing it.");
+    }
+    ComponentMask after = _mask;
+    after.reset(index);
+    _context->CheckChange(*this, index, nullptr, after);
+    IComponent* removed = _table->at(index, _storageSlot);
+    _table->at(index, _storageSlot) = nullptr;
+    _mask = after;
+    _context->OnComponentAddedOrRemoved(*this, index, removed);
+    _pools[index].Push(removed);
+}
+
+void Entity::RemoveAllComponents() {
+    for (int index = 0; index < totalComponents(); ++index) {
+        IComponent* removed = _table->at(index, _storageSlot);
+        if (removed == nullptr) continue;
+        _table->at(index, _storageSlot) = nullptr;
+        _mask.reset(index);
+        _context->OnComponentAddedOrRemoved(*this, index, removed);
+        _pools[index].Push(removed);
+    }
+}
+
+void Entity::Destroy() {
+    if (!_isEnabled) {
+        throw EcsError("Cannot destroy " + ToString() + "!", "The entity has already been destroyed.");
+    }
+    _context->DestroyEntity(*this);
+}
+
+bool Entity::isRetainedBy(const void* owner) const {
+    return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
+}
+
+void Entity::Retain(const void* owner) {
+    if (isRetainedBy(owner)) {
+        throw EcsError("Cannot retain " + ToString() + "!", "The owner already holds this entity.");
+    }
+    _owners.push_back(owner);
+}
+
+void Entity::Release(const void* owner) {
+    const auto found = std::find(_owners.begin(), _owners.end(), owner);
+    if (found == _owners.end()) {
+        throw EcsError("Cannot release " + ToString() + "!", "The owner does not hold this entity.");
+    }
+    _owners.erase(found);
+    if (_owners.empty()) _context->OnEntityReleased(*this);
+}
+
+std::string Entity::ToString() const {
+    std::string text = "Entity_" + std::to_string(_creationIndex) + "(";
+    bool first = true;
+    for (int index = 0; index < totalComponents(); ++index) {
+        if (!HasComponent(index)) continue;
+        if (!first) text += ", ";
+        text += componentName(contextInfo(), index);
+        first = false;
+    }
+    return text + ")";
+}
+
+}  // namespace ecs

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ecs/Component.h"
+#include "platform/ecs/ComponentMask.h"
+
+namespace ecs {
+
+class ContextBase;
+
+// An entity: one slot per component of its context, an enabled state and the set of owners that
+// hold it. Entities are made, recycled and destroyed by their context only; an entity object lives
+// as long as its context and is reused, with a new creation index, once it is destroyed and no
+// owner holds it any more.
+class Entity {
+public:
+    Entity() = default;
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    virtual ~Entity() = default;
+
+    int creationIndex() const { return _creationIndex; }
+    bool isEnabled() const { return _isEnabled; }
+    int totalComponents() const { return _totalComponents; }
+    const ContextInfo& contextInfo() const;
+
+    // Adding to a taken slot, removing from an empty one, and any change of a destroyed entity raise
+    // EcsError and leave the entity as it was.
+    void AddComponent(int index, IComponent* component);
+    void ReplaceComponent(int index, IComponent* component);
+    void RemoveComponent(int index);
+
+    IComponent* GetComponent(int index) const { return _table->at(index, _storageSlot); }
+    bool HasComponent(int index) const { return _mask.test(index); }
+    const ComponentMask& componentMask() const { return _mask; }
+
+    // The spare records of a slot, shared by the context's entities.
+    ComponentPool& GetComponentPool(int index) const { return _pools[index]; }
+    // A record for the slot: a spare one when the pool has one (its fields keep their last values
+    // until the caller writes them), else a new one.
+    template <class TComponent>
+    TComponent* CreateComponent(int index) const {
+        ComponentPool& pool = _pools[index];
+        return pool.empty() ? pool.Make<TComponent>() : static_cast<TComponent*>(pool.Pop());
+    }
+
+    void Destroy();
+
+    // Owner tracking: an owner holds an entity at most once.
+    int retainCount() const { return static_cast<int>(_owners.size()); }
+    bool isRetainedBy(const void* owner) const;
+    void Retain(const void* owner);
+    void Release(const void* owner);
+
+    // "Entity_<creation index>(<component names>)".
+    std::string ToString() const;
+
+    // The entity's place in its context's storage; fixed for the entity object's life.
+    int storageSlot() const { return _storageSlot; }
+
+private:
+    friend class ContextBase;
+
+    void requireEnabled(const char* action, int index) const;
+    void RemoveAllComponents();
+
+    // Read on every component access: kept together at the front.
+    ComponentTable* _table = nullptr;
+    int _storageSlot = -1;
+    int _totalComponents = 0;
+    ComponentMask _mask;
+    ComponentPool* _pools = nullptr;
+    ContextBase* _context = nullptr;
+    int _creationIndex = -1;
+    bool _isEnabled = false;
+    std::vector<const void*> _owners;
+};
+
+}  // namespace ecs

@@ -1,0 +1,91 @@
+#include "platform/ecs/EntitySet.h"
+
+#include <algorithm>
+
+#include "platform/ecs/Entity.h"
+
+namespace ecs {
+namespace {
+
+constexpr std::int32_t kAbsent = -1;
+// Erased members leave holes; once there are more holes than this and than members, the holes are
+// closed at once so that a set nobody reads does not grow without bound.
+constexpr int kEagerCompactHoles = 64;
+
+}  // namespace
+
+bool EntitySet::contains(const Entity& entity) const {
+    const auto slot = static_cast<std::size_t>(entity.storageSlot());
+    return slot < _positions.size() && _positions[slot] != kAbsent;
+}
+
+bool EntitySet::insert(Entity& entity) {
+    const auto slot = static_cast<std::size_t>(entity.storageSlot());
+    if (slot >= _positions.size()) _positions.resize(std::max(slot + 1, _positions.size() * 2), kAbsent);
+    if (_positions[slot] != kAbsent) return false;
+    _positions[slot] = static_cast<std::int32_t>(_slots.size());
+    _slots.push_back(&entity);
+    ++_count;
+    return true;
+}
+
+bool EntitySet::erase(Entity& entity) {
+    if (!contains(entity)) return false;
+    auto& position = _positions[static_cast<std::size_t>(entity.storageSlot())];
+    const auto erased = static_cast<std::size_t>(position);
+    position = kAbsent;
+    --_count;
+    if (erased + 1 == _slots.size()) {
+        _slots.pop_back();  // the newest member leaves no hole
+        return true;
+    }
+    _slots[erased] = nullptr;
+    ++_holes;
+    if (_holes > kEagerCompactHoles && _holes > _count) compact();
+    return true;
+}
+
+void EntitySet::clear() {
+    for (Entity* entity : _slots) {
+        if (entity != nullptr) _positions[static_cast<std::size_t>(entity->storageSlot())] = kAbsent;
+    }
+    _slots.clear();
+    _holes = 0;
+    _count = 0;
+}
+
+std::span<Entity* const> EntitySet::members() const {
+    if (_holes != 0) compact();
+    return _slots;
+}
+
+void EntitySet::compact() const {
+    std::size_t kept = 0;
+    for (Entity* entity : _slots) {
+        if (entity == nullptr) continue;
+        _positions[static_cast<std::size_t>(entity->storageSlot())] = static_cast<std::int32_t>(kept);
+        _slots[kept++] = entity;
+    }
+    _slots.resize(kept);
+    _holes = 0;
+}
+
+std::shared_ptr<const std::vector<Entity*>> SnapshotCache::Get(const EntitySet& set) {
+    if (!_current) {
+        if (_spare && _spare.use_count() == 1) {
+            _current = std::move(_spare);
+        } else {
+            _current = std::make_shared<std::vector<Entity*>>();
+        }
+        _spare.reset();
+        const auto members = set.members();
+        _current->assign(members.begin(), members.end());
+    }
+    return _current;
+}
+
+void SnapshotCache::Invalidate() {
+    if (_current) _spare = std::move(_current);
+}
+
+}  // namespace ecs

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/ecs/EcsError.h"
+#include "platform/ecs/EntityLink.h"
+#include "tests/platform/ecs/TestContext.h"
+
+namespace ecs::testing {
+namespace {
+
+class EntityTest : public ::testing::Test {
+protected:
+    TestContext context;
+};
+
+TEST_F(EntityTest, AddReplaceRemoveAndRead) {
+    TestEntity* entity = context.CreateEntity();
+    EXPECT_TRUE(entity->isEnabled());
+    EXPECT_EQ(entity->GetComponent(kValue), nullptr);
+
+    entity->Add(kValue, 1);
+    entity->Replace(kValue, 2);
+    entity->Replace(kOther, 3);  // replacing an empty slot adds
+    EXPECT_EQ(entity->Get(kValue), 2);
+    EXPECT_EQ(entity->Get(kOther), 3);
+    EXPECT_EQ(entity->ToString(), "Entity_0(Value, Other)");
+
+    entity->RemoveComponent(kValue);
+    EXPECT_FALSE(entity->HasComponent(kValue));
+    EXPECT_TRUE(entity->HasComponent(kOther));
+}
+
+TEST_F(EntityTest, InvalidChangesRaiseAndLeaveTheEntityAsItWas) {
+    struct Case {
+        const char* name;
+        bool destroyFirst;
+        std::function<void(TestEntity&)> change;
+    };
+    const Case cases[] = {
+        {"add to a taken slot", false, [](TestEntity& e) { e.Add(kValue, 9); }},
+        {"remove from an empty slot", false, [](TestEntity& e) { e.RemoveComponent(kOther); }},
+        {"add to a destroyed entity", true, [](TestEntity& e) { e.Add(kOther, 9); }},
+        {"replace on a destroyed entity", true, [](TestEntity& e) { e.Replace(kValue, 9); }},
+        {"remove from a destroyed entity", true, [](TestEntity& e) { e.RemoveComponent(kValue); }},
+        {"destroy twice", true, [](TestEntity& e) { e.Destroy(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEntity* entity = context.CreateEntity();
+        entity->Add(kValue, 1);
+        if (c.destroyFirst) {
+            entity->Retain(this);  // keep it from being reused while we look at it
+            entity->Destroy();
+        }
+        const ComponentMask before = entity->componentMask();
+        EXPECT_THROW(c.change(*entity), EcsError);
+        EXPECT_EQ(entity->componentMask(), before);
+        if (c.destroyFirst) {
+            entity->Release(this);
+        } else {
+            EXPECT_EQ(entity->Get(kValue), 1);
+        }
+    }
+}
+
+TEST_F(EntityTest, ErrorCarriesMessageAndHint) {
+    TestEntity* entity = context.CreateEntity();
+    entity->Add(kValue, 1);
+    try {
+        entity->Add(kValue, 2);
+        FAIL() << "expected an error";
+    } catch (const EcsError& error) {
+        EXPECT_EQ(error.message(), "Cannot add component 'Value' to Entity_0(Value)!");
+        EXPECT_NE(error.hint().find("ReplaceComponent"), std::string::npos);
+    }
+}
+
+TEST_F(EntityTest, RecordsGoBackToTheirSlotPool) {
+    TestEntity* entity = context.CreateEntity();
+    entity->Add(kValue, 1);
+    auto* first = entity->GetComponent(kValue);
+
+    entity->Replace(kValue, 2);  // the previous record goes to the pool
+    ASSERT_EQ(context.GetComponentPool(kValue).size(), 1u);
+
+    // A record read before the replace is the one the next add takes, on any entity.
+    TestEntity* other = context.CreateEntity();
+    other->Add(kValue, 7);
+    EXPECT_EQ(other->GetComponent(kValue), first);
+    EXPECT_EQ(static_cast<ValueComponent*>(first)->value, 7);
+
+    // Replacing a slot with its own record reports the change but pools nothing.
+    entity->ReplaceComponent(kValue, entity->GetComponent(kValue));
+    EXPECT_EQ(context.GetComponentPool(kValue).size(), 0u);
+
+    entity->Destroy();  // destroying pools every record
+    EXPECT_EQ(context.GetComponentPool(kValue).size(), 1u);
+}
+
+TEST_F(EntityTest, DestroyedEntitiesAreReusedOnceNoOwnerHoldsThem) {
+    TestEntity* held = context.CreateEntity();
+    held->Retain(this);
+    held->Destroy();
+    EXPECT_FALSE(held->isEnabled());
+    EXPECT_EQ(context.retainedEntitiesCount(), 1);
+
+    TestEntity* fresh = context.CreateEntity();
+    EXPECT_NE(fresh, held);
+    EXPECT_EQ(fresh->creationIndex(), 1);
+
+    held->Release(this);
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    TestEntity* reused = context.CreateEntity();
+    EXPECT_EQ(reused, held);
+    EXPECT_EQ(reused->creationIndex(), 2);
+    EXPECT_TRUE(reused->isEnabled());
+    EXPECT_TRUE(reused->componentMask().none());
+}
+
+TEST_F(EntityTest, OwnersHoldAnEntityOnce) {
+    TestEntity* entity = context.CreateEntity();
+    int owner = 0;
+    entity->Retain(&owner);
+    EXPECT_THROW(entity->Retain(&owner), EcsError);
+    entity->Release(&owner);
+    EXPECT_THROW(entity->Release(&owner), EcsError);
+    EXPECT_EQ(entity->retainCount(), 1);  // the context's own hold
+}
+
+TEST_F(EntityTest, ResetDestroysEverythingAndRestartsNumbering) {
+    context.CreateEntity()->Add(kValue, 1);
+    context.CreateEntity();
+    context.Reset();
+    EXPECT_EQ(context.count(), 0);
+    EXPECT_EQ(context.CreateEntity()->creationIndex(), 0);
+}
+
+TEST_F(EntityTest, ResetWithAHeldEntityRaisesButStillResets) {
+    TestEntity* held = context.CreateEntity();
+    context.CreateEntity();
+    held->Retain(this);
+    EXPECT_THROW(context.Reset(), EcsError);
+    EXPECT_EQ(context.count(), 0);
+    EXPECT_EQ(context.CreateEntity()->creationIndex(), 0);
+    held->Release(this);
+}
+
+TEST_F(EntityTest, SnapshotOfTheContextSurvivesDestruction) {
+    for (int i = 0; i < 3; ++i) context.CreateEntity();
+    auto entities = context.GetEntities();
+    for (TestEntity* entity : entities) entity->Destroy();
+    EXPECT_EQ(entities.size(), 3u);
+    EXPECT_EQ(context.count(), 0);
+}
+
+TEST_F(EntityTest, LinkHoldsItsEntityUntilUnlinked) {
+    TestEntity* entity = context.CreateEntity();
+    {
+        EntityLink link;
+        link.Link(*entity);
+        EXPECT_EQ(link.entity(), entity);
+        EXPECT_EQ(entity->retainCount(), 2);
+        EXPECT_THROW(link.Link(*entity), EcsError);
+        link.Unlink();
+        EXPECT_THROW(link.Unlink(), EcsError);
+        EXPECT_EQ(entity->retainCount(), 1);
+
+        link.Link(*entity);
+    }  // a link that goes lets go of its entity
+    EXPECT_EQ(entity->retainCount(), 1);
+}
+
+}  // namespace
+}  // namespace ecs::testing

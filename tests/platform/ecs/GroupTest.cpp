@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ecs/EcsError.h"
+#include "tests/platform/ecs/TestContext.h"
+
+namespace ecs::testing {
+namespace {
+
+// Writes down every report of a group as "+<value>" or "-<value>" of the record passed along.
+class ReportLog : public IGroupObserver {
+public:
+    std::vector<std::string> reports;
+
+    void OnEntityAdded(GroupBase&, Entity&, int, IComponent* component) override { Write('+', component); }
+    void OnEntityRemoved(GroupBase&, Entity&, int, IComponent* component) override { Write('-', component); }
+
+private:
+    void Write(char sign, IComponent* component) {
+        reports.push_back(sign + std::to_string(static_cast<ValueComponent*>(component)->value));
+    }
+};
+
+std::vector<TestEntity*> MembersOf(Group<TestEntity>& group) { return {group.begin(), group.end()}; }
+
+class GroupTest : public ::testing::Test {
+protected:
+    TestContext context;
+};
+
+TEST_F(GroupTest, SameMatcherGivesTheSameGroupFilledWithExistingEntities) {
+    TestEntity* early = context.CreateEntity();
+    early->Add(kValue, 1);
+    auto& group = context.GetGroup(Of({kValue}));
+    EXPECT_EQ(&group, &context.GetGroup(Of({kValue})));
+    EXPECT_EQ(MembersOf(group), std::vector<TestEntity*>{early});
+}
+
+TEST_F(GroupTest, MembershipFollowsEveryKindOfChange) {
+    auto& both = context.GetGroup(Of({kValue, kOther}));
+    auto& valueNotFlag = context.GetGroup(Of({kValue}).NoneOf({kFlag}));
+    auto& anyOf = context.GetGroup(Matcher::AnyOf({kOther, kThird}));
+
+    TestEntity* entity = context.CreateEntity();
+    entity->Add(kValue, 1);
+    EXPECT_EQ(both.count(), 0);
+    EXPECT_EQ(valueNotFlag.count(), 1);
+    EXPECT_EQ(anyOf.count(), 0);
+
+    entity->Add(kOther, 2);
+    EXPECT_EQ(both.count(), 1);
+    EXPECT_EQ(anyOf.count(), 1);
+
+    // A none-of group drops the entity when the excluded slot fills and takes it back when it empties.
+    entity->AddComponent(kFlag, entity->CreateComponent<FlagComponent>(kFlag));
+    EXPECT_EQ(valueNotFlag.count(), 0);
+    entity->RemoveComponent(kFlag);
+    EXPECT_EQ(valueNotFlag.count(), 1);
+
+    entity->Destroy();
+    EXPECT_EQ(both.count(), 0);
+    EXPECT_EQ(valueNotFlag.count(), 0);
+    EXPECT_EQ(anyOf.count(), 0);
+}
+
+TEST_F(GroupTest, ReplaceReportsRemovalThenAdditionOnlyToGroupsOfThatSlot) {
+    auto& valueGroup = context.GetGroup(Of({kValue}));
+    auto& otherGroup = context.GetGroup(Of({kOther}));
+    ReportLog valueLog, otherLog;
+    valueGroup.AddObserver(valueLog);
+    otherGroup.AddObserver(otherLog);
+
+    TestEntity* entity = context.CreateEntity();
+    entity->Add(kValue, 1);
+    entity->Add(kOther, 10);
+    entity->Replace(kValue, 2);
+    entity->RemoveComponent(kValue);
+
+    EXPECT_EQ(valueLog.reports, (std::vector<std::string>{"+1", "-1", "+2", "-2"}));
+    EXPECT_EQ(otherLog.reports, (std::vector<std::string>{"+10"}));
+    valueGroup.RemoveObserver(valueLog);
+    otherGroup.RemoveObserver(otherLog);
+}
+
+TEST_F(GroupTest, MembersKeepTheirEntryOrder) {
+    auto& group = context.GetGroup(Of({kValue}));
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 5; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->Add(kValue, i);
+    }
+    entities[1]->RemoveComponent(kValue);
+    entities[3]->RemoveComponent(kValue);
+    entities[1]->Add(kValue, 1);  // re-entering goes to the end
+
+    EXPECT_EQ(MembersOf(group),
+              (std::vector<TestEntity*>{entities[0], entities[2], entities[4], entities[1]}));
+}
+
+TEST_F(GroupTest, SingleEntityIsNoneOneOrAnError) {
+    auto& group = context.GetGroup(Of({kValue}));
+    EXPECT_EQ(group.GetSingleEntity(), nullptr);
+    TestEntity* first = context.CreateEntity();
+    first->Add(kValue, 1);
+    EXPECT_EQ(group.GetSingleEntity(), first);
+    context.CreateEntity()->Add(kValue, 2);
+    EXPECT_THROW(group.GetSingleEntity(), EcsError);
+}
+
+TEST_F(GroupTest, SnapshotStaysValidWhileEntitiesChange) {
+    auto& group = context.GetGroup(Of({kValue}));
+    for (int i = 0; i < 4; ++i) context.CreateEntity()->Add(kValue, i);
+
+    auto snapshot = group.GetEntities();
+    for (TestEntity* entity : snapshot) {
+        entity->Destroy();
+        context.CreateEntity()->Add(kValue, 100);  // joins the group, not the snapshot
+    }
+    EXPECT_EQ(snapshot.size(), 4u);
+    EXPECT_EQ(group.count(), 4);
+    EXPECT_EQ(group.GetEntities()[0]->Get(kValue), 100);
+}
+
+TEST_F(GroupTest, CopyIntoTheCallersListEmptiesItFirst) {
+    auto& group = context.GetGroup(Of({kValue}));
+    TestEntity* member = context.CreateEntity();
+    member->Add(kValue, 1);
+    std::vector<TestEntity*> buffer{nullptr, nullptr};
+    EXPECT_EQ(&group.GetEntities(buffer), &buffer);
+    EXPECT_EQ(buffer, std::vector<TestEntity*>{member});
+}
+
+TEST_F(GroupTest, MatchersCompareBySlotsAndPrintTheirNames) {
+    EXPECT_EQ(Of({kOther, kValue}), Of({kValue, kOther}));
+    EXPECT_FALSE(Of({kValue}) == Of({kValue}).NoneOf({kFlag}));
+    EXPECT_EQ(Of({kValue, kOther}).NoneOf({kFlag}).ToString(), "AllOf(Value, Other).NoneOf(Flag)");
+
+    const Matcher value = Of({kValue});
+    const Matcher other = Of({kOther});
+    const Matcher combined = Matcher::AllOf({std::cref(value), std::cref(other)});
+    EXPECT_EQ(combined, Of({kValue, kOther}));
+    EXPECT_EQ(combined.ToString(), "AllOf(Value, Other)");
+    EXPECT_THROW(Matcher::AllOf({std::cref(combined), std::cref(value)}), EcsError);
+}
+
+}  // namespace
+}  // namespace ecs::testing
