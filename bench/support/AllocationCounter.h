@@ -19,6 +19,12 @@ inline std::uint64_t& AllocationCount() {
 #include <cstdlib>
 #include <new>
 
+// g++ sees malloc inside the replacement new and free inside the replacement delete, and would
+// warn about the pairing that is exactly what replacing both means.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     ++bench::AllocationCount();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
