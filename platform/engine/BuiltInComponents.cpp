@@ -1,0 +1,32 @@
+#include "platform/engine/BuiltInComponents.h"
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/UserInterface.h"
+
+namespace engine {
+
+void RegisterBuiltInComponents(ComponentTypes& types) {
+    types.Register<Renderer>("Renderer", [](Renderer& renderer, const FieldReader& fields) {
+        if (fields.Has("material"))
+            renderer.sharedMaterial(fields.ReadMaterial("material"));
+    });
+    types.Register<Animator>("Animator", [](Animator& animator, const FieldReader& fields) {
+        if (!fields.Has("parameters"))
+            return;
+        const FieldReader parameters = fields.ReadRecord("parameters");
+        for (const auto& [name, value] : fields.ReadJson("parameters").items()) {
+            animator.AddParameter(name, parameters.ReadFloat(name));
+        }
+    });
+    types.Register<RectTransform>("RectTransform", [](RectTransform& rect, const FieldReader& fields) {
+        rect.size({fields.ReadFloat("width", 0.0f), fields.ReadFloat("height", 0.0f)});
+    });
+    types.Register<Image>("Image", [](Image& image, const FieldReader& fields) {
+        image.sprite({fields.ReadString("sprite", "")});
+    });
+}
+
+}  // namespace engine

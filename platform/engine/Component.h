@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Collider;  // platform/engine/physics/Collider.h
+class SceneObject;
+class Transform;
+
+// A part of a scene object. The engine drives its life cycle while its object is in a loaded
+// scene, in this order:
+//   Awake      once, the first time the object is active in the hierarchy;
+//   OnEnable   each time the component becomes active and enabled;
+//   Start      once, at the beginning of the first frame after it became active and enabled;
+//   Update     every frame, in the views phase, while active and enabled (after its Start);
+//   OnDisable  each time it stops being active and enabled (also before it is destroyed);
+//   OnDestroy  once, when it or its object is destroyed, if Awake ran.
+// Within one object the components are called in the order they were added; an object's
+// components are called before its children's. An exception escaping a call is written to the
+// console as an error line and the engine carries on. Trigger contacts reach every enabled
+// component of both objects of a contact.
+class Component {
+public:
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& sceneObject() const { return *_sceneObject; }
+    Transform& transform() const;
+
+    // The component's own flag; it is active and enabled when its object is also active in the
+    // hierarchy of a loaded scene.
+    bool enabled() const { return _enabled; }
+    void enabled(bool value);
+    bool isActiveAndEnabled() const { return _live; }
+
+    // Removes this component from its object at the end of the frame (at once when the object is
+    // not in a loaded scene).
+    void Destroy();
+    bool isDestroyPending() const { return _destroyPending; }
+
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class ComponentUpdates;
+
+    // Runs a life-cycle hook; an exception it raises becomes a console error line.
+    static void Call(Component& component, void (Component::*hook)(), const char* hookName);
+
+    SceneObject* _sceneObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _live = false;  // OnEnable ran and OnDisable has not yet
+    bool _destroyPending = false;
+    std::int32_t _updateSlot = -1;  // place in the scene's update list, -1 when not listed
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "platform/engine/Engine.h"
+
+#include <chrono>
+#include <exception>
+#include <string>
+#include <thread>
+
+#include "platform/engine/BuiltInComponents.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/DebugDraw.h"
+
+namespace engine {
+namespace {
+
+std::int64_t NowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings)
+    : _clock(settings.clock),
+      _resources(std::move(settings.assetsFolder), _componentTypes),
+      _scenes(_resources) {
+    RegisterBuiltInComponents(_componentTypes);
+}
+
+// The scenes go first: their components' last calls may still reach the hooks and resources.
+Engine::~Engine() {
+    _scenes.UnloadAll();
+}
+
+HookId Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+    const HookId id = _nextHookId++;
+    _hooks[static_cast<std::size_t>(phase)].push_back(std::make_unique<Hook>(Hook{id, std::move(hook)}));
+    return id;
+}
+
+void Engine::RemoveHook(HookId id) {
+    for (auto& phase : _hooks) {
+        for (auto& hook : phase) {
+            if (hook->id == id)
+                hook->removed = true;
+        }
+    }
+    if (!_runningHooks)
+        DropRemovedHooks();
+}
+
+void Engine::DropRemovedHooks() {
+    for (auto& phase : _hooks)
+        std::erase_if(phase, [](const std::unique_ptr<Hook>& hook) { return hook->removed; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto& hooks = _hooks[static_cast<std::size_t>(phase)];
+    // By index, over the hooks registered before the phase began; hooks live behind stable
+    // pointers, so a hook may add or remove hooks while it runs.
+    const std::size_t registered = hooks.size();
+    for (std::size_t i = 0; i < registered; ++i) {
+        Hook& hook = *hooks[i];
+        if (hook.removed)
+            continue;
+        try {
+            hook.step();
+        } catch (const std::exception& error) {
+            Console::Error(std::string("Exception in a frame hook: ") + error.what());
+        } catch (...) {
+            Console::Error("Exception in a frame hook");
+        }
+    }
+}
+
+void Engine::RunFrame() {
+    _clock.Advance(_clock.isRealTime() ? WallSecondsSinceLastFrame() : 0.0);
+    DebugDraw::Clear();
+    _scenes.StepOperations();
+    _scenes.StartPending();
+    _runningHooks = true;
+    for (FramePhase phase : {FramePhase::Input, FramePhase::Update, FramePhase::Contacts,
+                             FramePhase::Scheduler, FramePhase::Tweens, FramePhase::Navigation}) {
+        RunHooks(phase);
+    }
+    _runningHooks = false;
+    DropRemovedHooks();
+    _scenes.UpdateAll();
+    _scenes.DestroyPending();
+}
+
+void Engine::Run(std::size_t maximumFrames) {
+    _quitRequested = false;
+    const auto step = std::chrono::duration<double>(_clock.fixedStep());
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (std::size_t frame = 0; !_quitRequested && (maximumFrames == 0 || frame < maximumFrames); ++frame) {
+        if (_clock.isRealTime()) {
+            std::this_thread::sleep_until(nextFrame);
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
+        }
+        RunFrame();
+    }
+}
+
+double Engine::WallSecondsSinceLastFrame() {
+    const std::int64_t now = NowNanoseconds();
+    const double elapsed =
+        _lastFrameNanoseconds < 0 ? _clock.fixedStep() : double(now - _lastFrameNanoseconds) * 1e-9;
+    _lastFrameNanoseconds = now;
+    return elapsed;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+
+namespace engine {
+
+// The phases of a frame that other libraries own; they register their step as a hook.
+enum class FramePhase {
+    Input,       // input devices
+    Update,      // per-frame hooks, in registration order (the input controller, then the runner)
+    Contacts,    // the trigger-contact step
+    Scheduler,   // timed routines
+    Tweens,      // tweens
+    Navigation,  // navigation agents
+};
+
+struct EngineSettings {
+    std::filesystem::path assetsFolder = "assets";
+    FrameClockSettings clock;
+};
+
+using HookId = std::uint64_t;
+
+// The headless engine and its frame loop. One frame runs, in this order:
+//   1. the clock advances; the debug lines of the previous frame go;
+//   2. scene loads and unloads in progress take one step;
+//   3. components that became active and enabled since the last frame start (Start);
+//   4. the hooks of FramePhase Input, Update, Contacts, Scheduler, Tweens, Navigation, each phase
+//      in registration order;
+//   5. the views: Update() of every active and enabled component, scene by scene in load order;
+//   6. objects and components destroyed during the frame go (OnDisable, OnDestroy).
+// An exception escaping a hook or a component call is written to the console as an error line;
+// the frame goes on with the next hook, and the loop with the next frame.
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    FrameClock& clock() { return _clock; }
+    ComponentTypes& componentTypes() { return _componentTypes; }
+    Resources& resources() { return _resources; }
+    SceneManager& scenes() { return _scenes; }
+
+    HookId AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(HookId id);
+
+    // One frame with the clock's step (in real-time mode: with the wall time since the last frame).
+    void RunFrame();
+    // Runs frames until Quit() is called (or `maximumFrames` have run, when not 0); in real-time
+    // mode each frame is paced to the fixed step.
+    void Run(std::size_t maximumFrames = 0);
+    void Quit() { _quitRequested = true; }
+
+private:
+    static constexpr std::size_t kPhaseCount = 6;
+
+    struct Hook {
+        HookId id;
+        std::function<void()> step;
+        bool removed = false;
+    };
+
+    void RunHooks(FramePhase phase);
+    void DropRemovedHooks();
+    double WallSecondsSinceLastFrame();
+
+    FrameClock _clock;
+    ComponentTypes _componentTypes;
+    Resources _resources;
+    SceneManager _scenes;
+    std::array<std::vector<std::unique_ptr<Hook>>, kPhaseCount> _hooks;
+    HookId _nextHookId = 1;
+    bool _runningHooks = false;
+    bool _quitRequested = false;
+    std::int64_t _lastFrameNanoseconds = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "platform/engine/Transform.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    SceneObject* parentObject = _sceneObject->parent();
+    return parentObject != nullptr ? &parentObject->transform() : nullptr;
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p != nullptr ? p->TransformPoint(_localPosition) : _localPosition;
+}
+
+void Transform::position(const Vector3& value) {
+    const Transform* p = parent();
+    _localPosition = p != nullptr ? p->InverseTransformPoint(value) : value;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p != nullptr ? p->rotation() * _localRotation : _localRotation;
+}
+
+void Transform::rotation(const Quaternion& value) {
+    const Transform* p = parent();
+    _localRotation = p != nullptr ? glm::normalize(glm::inverse(p->rotation()) * value) : value;
+}
+
+float Transform::scale() const {
+    const Transform* p = parent();
+    return p != nullptr ? p->scale() * _localScale : _localScale;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation) {
+    position(worldPosition);
+    rotation(worldRotation);
+}
+
+Vector3 Transform::TransformPoint(const Vector3& localPoint) const {
+    return position() + rotation() * (scale() * localPoint);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
+    const float s = scale();
+    const Vector3 unscaled = glm::inverse(rotation()) * (worldPoint - position());
+    return s != 0.0f ? unscaled / s : Vector3(0.0f);
+}
+
+}  // namespace engine

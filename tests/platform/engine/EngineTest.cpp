@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/engine/DebugDraw.h"
+#include "platform/engine/Engine.h"
+#include "tests/platform/engine/EngineTestSupport.h"
+
+namespace engine {
+namespace {
+
+using testing::ConsoleCapture;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using testing::Recorder;
+
+class EngineTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log;  // outlives the engine, whose teardown still reports
+    Engine engine{testing::TestSettings()};
+};
+
+TEST_F(EngineTest, RunsThePhasesInTheirOrder) {
+    // Registered out of order on purpose: the phase decides, then the order of registration.
+    engine.AddHook(FramePhase::Navigation, [&] { log.push_back("navigation"); });
+    engine.AddHook(FramePhase::Update, [&] { log.push_back("input controller"); });
+    engine.AddHook(FramePhase::Tweens, [&] { log.push_back("tweens"); });
+    engine.AddHook(FramePhase::Update, [&] { log.push_back("system runner"); });
+    engine.AddHook(FramePhase::Scheduler, [&] { log.push_back("scheduler"); });
+    engine.AddHook(FramePhase::Contacts, [&] { log.push_back("contacts"); });
+    engine.AddHook(FramePhase::Input, [&] { log.push_back("input devices"); });
+    Scene& scene = engine.scenes().CreateScene("Test");
+    scene.CreateObject("view").AddComponent<Recorder>(log, "view");
+    log.clear();
+
+    engine.RunFrame();
+    EXPECT_THAT(log, ElementsAre("view.Start", "input devices", "input controller", "system runner",
+                                 "contacts", "scheduler", "tweens", "navigation", "view.Update"));
+}
+
+TEST_F(EngineTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    ConsoleCapture console;
+    engine.AddHook(FramePhase::Update, [] { throw std::runtime_error("pass failed"); });
+    engine.AddHook(FramePhase::Update, [&] { log.push_back("next hook"); });
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_THAT(log, ElementsAre("next hook", "next hook"));
+    ASSERT_EQ(console.errors.size(), 2u);
+    EXPECT_THAT(console.errors[0], HasSubstr("pass failed"));
+    EXPECT_EQ(engine.clock().frameCount(), 2);
+}
+
+TEST_F(EngineTest, HooksMayRemoveThemselvesAndAddOthers) {
+    HookId once = 0;
+    once = engine.AddHook(FramePhase::Scheduler, [&] {
+        log.push_back("once");
+        engine.RemoveHook(once);
+        engine.AddHook(FramePhase::Scheduler, [&] { log.push_back("added"); });
+    });
+    engine.RunFrame();
+    engine.RunFrame();
+    EXPECT_THAT(log, ElementsAre("once", "added"));
+}
+
+TEST_F(EngineTest, ADebugLineLastsOneFrame) {
+    engine.AddHook(FramePhase::Update, [&] {
+        if (engine.clock().frameCount() == 1)
+            DebugDraw::DrawLine(Vector3(0.0f), kForward, Color{1, 0, 0, 1});
+    });
+    engine.RunFrame();
+    ASSERT_EQ(DebugDraw::lines().size(), 1u);
+    EXPECT_EQ(DebugDraw::lines()[0].end, kForward);
+    engine.RunFrame();
+    EXPECT_TRUE(DebugDraw::lines().empty());
+}
+
+TEST_F(EngineTest, RunStopsWhenAskedToQuit) {
+    engine.AddHook(FramePhase::Update, [&] {
+        if (engine.clock().frameCount() == 3)
+            engine.Quit();
+    });
+    engine.Run(100);
+    EXPECT_EQ(engine.clock().frameCount(), 3);
+    engine.Run(2);
+    EXPECT_EQ(engine.clock().frameCount(), 5);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/DataError.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Material.h"
+#include "tests/platform/engine/EngineTestSupport.h"
+
+namespace engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    Engine engine{testing::TestSettings()};
+    Resources& resources = engine.resources();
+};
+
+TEST_F(ResourcesTest, LoadsTextAndDataByName) {
+    const std::string* names = resources.LoadText("names");
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(*names, "Ann\nBob\n");
+    EXPECT_EQ(resources.LoadText("names"), names);  // kept after the first load
+    const nlohmann::json* settings = resources.LoadData("Settings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ((*settings)["PlayerCount"], 4);
+    EXPECT_EQ(resources.LoadText("Settings"), nullptr);  // a data resource is no text resource
+    EXPECT_EQ(resources.LoadData("Missing"), nullptr);
+}
+
+TEST_F(ResourcesTest, NamesStayInsideTheAssetsFolder) {
+    for (const char* name : {"../secret", "/etc/passwd", "a/../../b", "", "a//b", "a\\b", "./names"}) {
+        EXPECT_THROW(resources.LoadText(name), DataError) << name;
+    }
+}
+
+TEST_F(ResourcesTest, MaterialsHaveAShaderAndAColour) {
+    const Material* glass = resources.LoadMaterial("Glass");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(glass->shader().name(), "Transparent/Diffuse");
+    EXPECT_EQ(glass->color(), (Color{0.5f, 0.5f, 1.0f, 0.25f}));
+    EXPECT_EQ(glass->GetColor("_Emission"), (Color{0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(Shader::Find("Diffuse")->isTransparent(), false);
+    EXPECT_EQ(Shader::Find("Unlit/Color")->name(), "Unlit/Color");
+    EXPECT_EQ(Shader::Find("Toon"), nullptr);
+}
+
+TEST_F(ResourcesTest, ABadAssetIsRefusedEveryTimeItIsAskedFor) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            resources.LoadMaterial("NoShader");
+            FAIL();
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.file(), HasSubstr("materials/NoShader.json"));
+            EXPECT_EQ(error.field(), "shader");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
