@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "game/ecs/Contexts.h"
+#include "platform/ecs/Collector.h"
+
+namespace crowd::testing {
+
+// What the groups of one matcher report between two reads: the entities that entered (added or
+// replaced) and those that left (removed or replaced).
+class Reports {
+public:
+    Reports(GameContext& game, const ecs::Matcher& matcher)
+        : _added(ecs::CreateCollector(game, {matcher.Added()})),
+          _removed(ecs::CreateCollector(game, {matcher.Removed()})) {}
+
+    int added() const { return _added->count(); }
+    int removed() const { return _removed->count(); }
+    void Clear() {
+        _added->ClearCollectedEntities();
+        _removed->ClearCollectedEntities();
+    }
+
+private:
+    std::unique_ptr<ecs::Collector<GameEntity>> _added;
+    std::unique_ptr<ecs::Collector<GameEntity>> _removed;
+};
+
+}  // namespace crowd::testing
