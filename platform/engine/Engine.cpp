@@ -8,6 +8,8 @@
 #include "platform/engine/BuiltInComponents.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/DebugDraw.h"
+#include "platform/engine/navigation/Navigation.h"
+#include "platform/engine/physics/Physics.h"
 
 namespace engine {
 namespace {
@@ -25,6 +27,8 @@ Engine::Engine(EngineSettings settings)
       _resources(std::move(settings.assetsFolder), _componentTypes),
       _scenes(_resources) {
     RegisterBuiltInComponents(_componentTypes);
+    Physics::Install(*this);
+    Navigation::Install(*this);
 }
 
 // The scenes go first: their components' last calls may still reach the hooks and resources.

@@ -43,6 +43,8 @@ using HookId = std::uint64_t;
 //   6. objects and components destroyed during the frame go (OnDisable, OnDestroy).
 // An exception escaping a hook or a component call is written to the console as an error line;
 // the frame goes on with the next hook, and the loop with the next frame.
+// The engine installs its own trigger-contact step and navigation step (with their component
+// types) when it is made; the other phases belong to their owners.
 class Engine {
 public:
     explicit Engine(EngineSettings settings = {});

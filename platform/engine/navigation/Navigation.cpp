@@ -1,0 +1,160 @@
+#include "platform/engine/navigation/Navigation.h"
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/navigation/NavigationAgent.h"
+#include "platform/engine/navigation/NavigationArea.h"
+#include "platform/engine/navigation/PathFinder.h"
+#include "platform/engine/physics/ActiveList.h"
+
+namespace engine {
+
+namespace {
+
+struct NavigationState {
+    ActiveList<NavigationAgent> agents;
+    ActiveList<NavigationArea> areas;
+    ActiveList<NavigationObstacle> obstacles;
+    bool mapChanged = false;
+    std::unique_ptr<WalkableMap> map;
+    std::unique_ptr<PathFinder> pathFinder;
+};
+
+// Never destroyed, so that components outliving static destruction still find it.
+NavigationState& State() {
+    static NavigationState* const state = new NavigationState;
+    return *state;
+}
+
+GroundRect Footprint(const Transform& transform, const Vector3& size) {
+    const Vector2 centre = GroundPoint(transform.position());
+    const Vector2 half = GroundPoint(size) * (0.5f * std::abs(transform.scale()));
+    return {centre - half, centre + half};
+}
+
+}  // namespace
+
+void Navigation::Install(Engine& engine) {
+    ComponentTypes& types = engine.componentTypes();
+    types.Register<NavigationAgent>("NavigationAgent", [](NavigationAgent& agent, const FieldReader& fields) {
+        agent.speed(fields.ReadFloat("speed", agent.speed()));
+        agent.radius(fields.ReadFloat("radius", agent.radius()));
+        agent.avoidancePriority(fields.ReadInt("avoidancePriority", agent.avoidancePriority()));
+        agent.stoppingDistance(fields.ReadFloat("stoppingDistance", agent.stoppingDistance()));
+    });
+    types.Register<NavigationArea>("NavigationArea", [](NavigationArea& area, const FieldReader& fields) {
+        const Vector3 size = fields.ReadVector3("size");
+        if (!(size.x > 0.0f) || !(size.z > 0.0f)) {
+            fields.Fail("size", "the area needs a positive width (x) and depth (z)");
+        }
+        area.size(size);
+        area.cellSize(fields.ReadFloat("cellSize", area.cellSize()));
+        if (!(area.cellSize() > 0.0f)) {
+            fields.Fail("cellSize", "the cell size must be positive");
+        }
+        area.clearance(fields.ReadFloat("clearance", area.clearance()));
+    });
+    types.Register<NavigationObstacle>("NavigationObstacle",
+                                       [](NavigationObstacle& obstacle, const FieldReader& fields) {
+                                           obstacle.size(fields.ReadVector3("size", obstacle.size()));
+                                       });
+    engine.AddHook(FramePhase::Navigation, [&clock = engine.clock()] { Step(clock.deltaTime()); });
+}
+
+const WalkableMap* Navigation::map() {
+    NavigationState& state = State();
+    if (!state.mapChanged) {
+        return state.map.get();
+    }
+    state.mapChanged = false;
+    state.pathFinder.reset();
+    state.map.reset();
+    NavigationArea* area = state.areas.First();
+    if (area == nullptr) {
+        return nullptr;
+    }
+    const Vector3 centre = area->transform().position();
+    WalkableMapDesc desc;
+    desc.min = GroundPoint(centre - area->size() * 0.5f);
+    desc.max = GroundPoint(centre + area->size() * 0.5f);
+    desc.cellSize = area->cellSize();
+    desc.groundHeight = centre.y;
+    desc.buildingClearance = area->clearance();
+    state.obstacles.ForEach([&desc](NavigationObstacle& obstacle) {
+        desc.buildings.push_back(Footprint(obstacle.transform(), obstacle.size()));
+    });
+    try {
+        state.map = std::make_unique<WalkableMap>(desc);
+        state.pathFinder = std::make_unique<PathFinder>(*state.map);
+    } catch (const std::invalid_argument& error) {
+        Console::Error("Navigation area '" + area->sceneObject().name() + "' makes no map: " + error.what());
+    }
+    return state.map.get();
+}
+
+PathFinder* Navigation::pathFinder() {
+    return map() != nullptr ? State().pathFinder.get() : nullptr;
+}
+
+std::optional<Vector3> Navigation::SamplePosition(const Vector3& source, float maxDistance) {
+    const WalkableMap* walkable = map();
+    if (walkable == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<Vector2> point = walkable->NearestWalkable(GroundPoint(source), maxDistance);
+    if (!point) {
+        return std::nullopt;
+    }
+    return Vector3(point->x, walkable->groundHeight(), point->y);
+}
+
+void Navigation::Step(float deltaTime) {
+    const WalkableMap* walkable = map();
+    if (walkable == nullptr) {
+        return;
+    }
+    State().agents.ForEach(
+        [deltaTime, walkable](NavigationAgent& agent) { agent.Advance(deltaTime, *walkable); });
+}
+
+void Navigation::MapChanged() {
+    State().mapChanged = true;
+}
+
+void Navigation::Join(NavigationAgent& agent) {
+    State().agents.Add(agent, agent._slot);
+}
+
+void Navigation::Leave(NavigationAgent& agent) {
+    State().agents.Remove(agent._slot);
+}
+
+void Navigation::Join(NavigationArea& area) {
+    State().areas.Add(area, area._slot);
+    MapChanged();
+}
+
+void Navigation::Leave(NavigationArea& area) {
+    State().areas.Remove(area._slot);
+    MapChanged();
+}
+
+void Navigation::Join(NavigationObstacle& obstacle) {
+    State().obstacles.Add(obstacle, obstacle._slot);
+    MapChanged();
+}
+
+void Navigation::Leave(NavigationObstacle& obstacle) {
+    State().obstacles.Remove(obstacle._slot);
+    MapChanged();
+}
+
+}  // namespace engine

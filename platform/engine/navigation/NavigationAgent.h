@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/physics/ActiveList.h"
+
+namespace engine {
+
+class WalkableMap;
+
+// Walks its object over the walkable map (see Navigation): to a destination along a route found
+// at once, or by relative moves that slide along walls. The navigation step moves it once per
+// frame while it is active and enabled; its object's transform is where it is.
+//
+// Before it has a destination (and after ResetPath, Warp, a failed SetDestination, or being
+// switched off and on) it reads as far from arrival: `destination()` is at infinity and
+// `remainingDistance()` is infinite. Switching it off drops its route and clears `isStopped`.
+class NavigationAgent : public Component {
+public:
+    NavigationAgent() { Clear(); }
+    ~NavigationAgent() override;
+
+    // Walking speed in units per second.
+    float speed() const { return _speed; }
+    void speed(float value) { _speed = value; }
+    // The agent's size and rank among others (0 the most important). Agents do not avoid each
+    // other, so the step keeps both without using them.
+    float radius() const { return _radius; }
+    void radius(float value) { _radius = value; }
+    int avoidancePriority() const { return _avoidancePriority; }
+    void avoidancePriority(int value) { _avoidancePriority = value; }
+    // A walk ends this far (along the route) before the destination.
+    float stoppingDistance() const { return _stoppingDistance; }
+    void stoppingDistance(float value) { _stoppingDistance = value; }
+    // A stopped agent keeps its route but does not walk it.
+    bool isStopped() const { return _isStopped; }
+    void isStopped(bool value) { _isStopped = value; }
+
+    // Finds a route to the walkable point nearest `target` and starts walking it. False, with no
+    // destination, when the agent is not active, there is no map or no route.
+    bool SetDestination(const Vector3& target);
+    const Vector3& destination() const { return _destination; }
+    bool hasPath() const { return _nextCorner < _corners.size(); }
+    // Routes are found at once, so none is ever pending.
+    bool pathPending() const { return false; }
+    // Along the route while there is one, straight to the destination after the walk ended.
+    float remainingDistance() const;
+    // The velocity of the last navigation step's walk (relative moves and warps are not in it).
+    const Vector3& velocity() const { return _velocity; }
+    void ResetPath();
+
+    // Moves the object by `offset` in the ground plane, sliding along walls; keeps the route.
+    void Move(const Vector3& offset);
+    // Puts the object on the walkable point nearest `position` and drops the route. False when
+    // the agent is not active or there is no walkable point.
+    bool Warp(const Vector3& position);
+    Vector3 position() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Navigation;
+
+    // Walks the route for `deltaTime` seconds.
+    void Advance(float deltaTime, const WalkableMap& map);
+    void Clear();
+
+    float _speed = 3.5f;
+    float _radius = 0.5f;
+    int _avoidancePriority = 50;
+    float _stoppingDistance = 0.0f;
+    bool _isStopped = false;
+    Vector3 _destination;
+    Vector3 _velocity{0.0f};
+    // The route's corners in the ground plane; the ones before `_nextCorner` are behind.
+    std::vector<Vector2> _corners;
+    std::size_t _nextCorner = 0;
+    float _lengthAfterNextCorner = 0.0f;
+    ActiveListSlot _slot;
+};
+
+}  // namespace engine

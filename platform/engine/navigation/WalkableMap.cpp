@@ -1,0 +1,187 @@
+#include "platform/engine/navigation/WalkableMap.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include <glm/geometric.hpp>
+
+namespace engine {
+
+namespace {
+
+// The cell coordinate of a world coordinate, clamped to -1..count so that far or NaN input stays safe.
+int CellCoordinate(float world, float origin, float cellSize, int count) {
+    const float cell = std::floor((world - origin) / cellSize);
+    if (!(cell >= 0.0f)) {
+        return -1;
+    }
+    return cell >= static_cast<float>(count) ? count : static_cast<int>(cell);
+}
+
+// How far points handed out stay inside their cell, so that rounding never puts them in a neighbour.
+constexpr float kInsetFraction = 1e-3f;
+
+}  // namespace
+
+WalkableMap::WalkableMap(const WalkableMapDesc& desc)
+    : _origin(desc.min), _cellSize(desc.cellSize), _groundHeight(desc.groundHeight) {
+    if (!(desc.cellSize > 0.0f)) {
+        throw std::invalid_argument("walkable map: the cell size must be positive");
+    }
+    if (!(desc.max.x > desc.min.x) || !(desc.max.y > desc.min.y)) {
+        throw std::invalid_argument("walkable map: the bounds are empty");
+    }
+    _width = static_cast<int>(std::ceil((desc.max.x - desc.min.x) / _cellSize));
+    _depth = static_cast<int>(std::ceil((desc.max.y - desc.min.y) / _cellSize));
+    _walkable.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_depth), 1);
+
+    for (const GroundRect& building : desc.buildings) {
+        const Vector2 min = building.min - desc.buildingClearance;
+        const Vector2 max = building.max + desc.buildingClearance;
+        // Cells that overlap the footprint with some area; a footprint edge on a cell edge spares the cell.
+        const int x0 = CellCoordinate(min.x, _origin.x, _cellSize, _width);
+        const int z0 = CellCoordinate(min.y, _origin.y, _cellSize, _depth);
+        const int x1 = CellCoordinate(max.x, _origin.x, _cellSize, _width);
+        const int z1 = CellCoordinate(max.y, _origin.y, _cellSize, _depth);
+        for (int z = std::max(z0, 0); z <= std::min(z1, _depth - 1); ++z) {
+            for (int x = std::max(x0, 0); x <= std::min(x1, _width - 1); ++x) {
+                const Vector2 cellMin =
+                    _origin + Vector2(static_cast<float>(x), static_cast<float>(z)) * _cellSize;
+                const Vector2 cellMax = cellMin + _cellSize;
+                if (cellMin.x < max.x && cellMax.x > min.x && cellMin.y < max.y && cellMax.y > min.y) {
+                    _walkable[static_cast<std::size_t>(CellIndex({x, z}))] = 0;
+                }
+            }
+        }
+    }
+}
+
+GridCell WalkableMap::CellAt(Vector2 point) const {
+    return {CellCoordinate(point.x, _origin.x, _cellSize, _width),
+            CellCoordinate(point.y, _origin.y, _cellSize, _depth)};
+}
+
+Vector2 WalkableMap::CellCenter(GridCell cell) const {
+    return _origin + (Vector2(static_cast<float>(cell.x), static_cast<float>(cell.z)) + 0.5f) * _cellSize;
+}
+
+std::optional<Vector2> WalkableMap::NearestWalkable(Vector2 point, float maxDistance) const {
+    if (!(maxDistance >= 0.0f)) {
+        return std::nullopt;
+    }
+    if (IsWalkable(point)) {
+        return point;
+    }
+    // Scan every cell whose square could lie within reach; the first of equally near points wins.
+    const int x0 = std::max(CellCoordinate(point.x - maxDistance, _origin.x, _cellSize, _width), 0);
+    const int z0 = std::max(CellCoordinate(point.y - maxDistance, _origin.y, _cellSize, _depth), 0);
+    const int x1 = std::min(CellCoordinate(point.x + maxDistance, _origin.x, _cellSize, _width), _width - 1);
+    const int z1 = std::min(CellCoordinate(point.y + maxDistance, _origin.y, _cellSize, _depth), _depth - 1);
+    const float inset = kInsetFraction * _cellSize;
+    std::optional<Vector2> nearest;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            if (_walkable[static_cast<std::size_t>(CellIndex({x, z}))] == 0) {
+                continue;
+            }
+            const Vector2 cellMin =
+                _origin + Vector2(static_cast<float>(x), static_cast<float>(z)) * _cellSize;
+            const Vector2 closest = glm::clamp(point, cellMin, cellMin + _cellSize);
+            const float distance = glm::distance(point, closest);
+            if (distance <= maxDistance && distance < nearestDistance) {
+                nearestDistance = distance;
+                // Step inside the cell along the axes that were clamped; if the point still sits
+                // on the edge of a blocked cell, inside along both.
+                const Vector2 pulled = closest + glm::sign(point - closest) * -inset;
+                nearest = IsWalkable(pulled)
+                              ? pulled
+                              : glm::clamp(point, cellMin + inset, cellMin + _cellSize - inset);
+            }
+        }
+    }
+    return nearest;
+}
+
+bool WalkableMap::IsClearLine(Vector2 from, Vector2 to) const {
+    GridCell cell = CellAt(from);
+    const GridCell end = CellAt(to);
+    if (!IsWalkable(cell) || !IsWalkable(end)) {
+        return false;
+    }
+    // Walk the cells the segment crosses; t runs from 0 at `from` to 1 at `to`.
+    const Vector2 delta = to - from;
+    const int stepX = delta.x > 0.0f ? 1 : (delta.x < 0.0f ? -1 : 0);
+    const int stepZ = delta.y > 0.0f ? 1 : (delta.y < 0.0f ? -1 : 0);
+    const auto firstCrossing = [&](int step, int coordinate, float start, float origin, float d) {
+        if (step == 0) {
+            return std::numeric_limits<float>::infinity();
+        }
+        const float edge = origin + static_cast<float>(step > 0 ? coordinate + 1 : coordinate) * _cellSize;
+        return (edge - start) / d;
+    };
+    float nextX = firstCrossing(stepX, cell.x, from.x, _origin.x, delta.x);
+    float nextZ = firstCrossing(stepZ, cell.z, from.y, _origin.y, delta.y);
+    const float spanX = stepX != 0 ? _cellSize / std::abs(delta.x) : 0.0f;
+    const float spanZ = stepZ != 0 ? _cellSize / std::abs(delta.y) : 0.0f;
+    constexpr float kCornerTolerance = 1e-5f;
+
+    while (cell != end) {
+        const bool canStepX = cell.x != end.x;
+        const bool canStepZ = cell.z != end.z;
+        if (canStepX && canStepZ && std::abs(nextX - nextZ) <= kCornerTolerance) {
+            // Through a corner: both cells beside it must be open, or the line would clip a wall.
+            if (!IsWalkable(GridCell{cell.x + stepX, cell.z}) ||
+                !IsWalkable(GridCell{cell.x, cell.z + stepZ})) {
+                return false;
+            }
+            cell.x += stepX;
+            cell.z += stepZ;
+            nextX += spanX;
+            nextZ += spanZ;
+        } else if (canStepX && (!canStepZ || nextX < nextZ)) {
+            cell.x += stepX;
+            nextX += spanX;
+        } else {
+            cell.z += stepZ;
+            nextZ += spanZ;
+        }
+        if (!IsWalkable(cell)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Vector2 WalkableMap::Slide(Vector2 from, Vector2 offset) const {
+    Vector2 position = from;
+    position.x += MoveAlongAxis(position, 0, offset.x);
+    position.y += MoveAlongAxis(position, 1, offset.y);
+    return position;
+}
+
+float WalkableMap::MoveAlongAxis(Vector2 from, int axis, float delta) const {
+    if (delta == 0.0f) {
+        return 0.0f;
+    }
+    const int count = axis == 0 ? _width : _depth;
+    const float origin = _origin[axis];
+    const int step = delta > 0.0f ? 1 : -1;
+    GridCell cell = CellAt(from);
+    int& coordinate = axis == 0 ? cell.x : cell.z;
+    const int last = CellCoordinate(from[axis] + delta, origin, _cellSize, count);
+    while (coordinate != last) {
+        coordinate += step;
+        if (!IsWalkable(cell)) {
+            const float edge =
+                origin + static_cast<float>(step > 0 ? coordinate : coordinate + 1) * _cellSize;
+            const float allowed = edge - static_cast<float>(step) * kInsetFraction * _cellSize - from[axis];
+            // Never backwards: a point already pressed against the wall stays where it is.
+            return allowed * static_cast<float>(step) > 0.0f ? allowed : 0.0f;
+        }
+    }
+    return delta;
+}
+
+}  // namespace engine

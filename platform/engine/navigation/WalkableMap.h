@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+// Points of the ground plane: `x` is the world x and `y` the world z.
+inline Vector2 GroundPoint(const Vector3& world) {
+    return {world.x, world.z};
+}
+
+// An axis-aligned rectangle of the ground plane, such as a building's footprint.
+struct GroundRect {
+    Vector2 min{0.0f};
+    Vector2 max{0.0f};
+};
+
+// What a walkable map is made from: the streets are the area within `min`..`max` that no building covers.
+struct WalkableMapDesc {
+    Vector2 min{0.0f};
+    Vector2 max{0.0f};
+    float cellSize = 0.5f;
+    float groundHeight = 0.0f;    // world y of every walkable point
+    float buildingClearance = 0;  // buildings grow by this much so that agents keep off their walls
+    std::vector<GroundRect> buildings;
+};
+
+struct GridCell {
+    int x = 0;
+    int z = 0;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// The walkable area of the ground plane, rasterised into square cells: a cell is walkable unless a
+// building (grown by the clearance) overlaps it. Every query is read-only and allocates nothing.
+class WalkableMap {
+public:
+    // Throws std::invalid_argument when the bounds are empty or the cell size is not positive.
+    explicit WalkableMap(const WalkableMapDesc& desc);
+
+    int width() const { return _width; }
+    int depth() const { return _depth; }
+    float cellSize() const { return _cellSize; }
+    float groundHeight() const { return _groundHeight; }
+
+    GridCell CellAt(Vector2 point) const;
+    Vector2 CellCenter(GridCell cell) const;
+    int CellIndex(GridCell cell) const { return cell.z * _width + cell.x; }
+    GridCell CellOfIndex(int index) const { return {index % _width, index / _width}; }
+    bool Contains(GridCell cell) const {
+        return cell.x >= 0 && cell.z >= 0 && cell.x < _width && cell.z < _depth;
+    }
+
+    bool IsWalkable(GridCell cell) const { return Contains(cell) && _walkable[CellIndex(cell)] != 0; }
+    bool IsWalkable(Vector2 point) const { return IsWalkable(CellAt(point)); }
+
+    // The walkable point nearest to `point` no farther than `maxDistance`; none when there is none.
+    std::optional<Vector2> NearestWalkable(Vector2 point, float maxDistance) const;
+
+    // True when every cell that the segment touches is walkable (corners count for both sides).
+    bool IsClearLine(Vector2 from, Vector2 to) const;
+
+    // Where a move by `offset` from `from` ends when walls stop it: each axis in turn goes as far as
+    // the walkable cells let it, so a move into a wall slides along it.
+    Vector2 Slide(Vector2 from, Vector2 offset) const;
+
+private:
+    float MoveAlongAxis(Vector2 from, int axis, float delta) const;
+
+    Vector2 _origin;
+    float _cellSize;
+    float _groundHeight;
+    int _width;
+    int _depth;
+    std::vector<std::uint8_t> _walkable;
+};
+
+}  // namespace engine

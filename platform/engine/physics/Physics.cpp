@@ -1,0 +1,204 @@
+#include "platform/engine/physics/Physics.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/Console.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/physics/BroadphaseGrid.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/SortedDiff.h"
+
+namespace engine {
+
+namespace {
+
+struct Contact {
+    std::uint64_t firstActivation;
+    std::uint64_t secondActivation;
+    Collider* first;
+    Collider* second;
+
+    bool Involves(const Collider& collider) const { return first == &collider || second == &collider; }
+    friend bool operator<(const Contact& a, const Contact& b) {
+        return std::tie(a.firstActivation, a.secondActivation) <
+               std::tie(b.firstActivation, b.secondActivation);
+    }
+};
+
+struct ContactState {
+    // The layer matrix of the last step, and for each layer the layers it meets, one bit each.
+    LayerMatrix layers;
+    std::array<std::uint32_t, LayerMatrix::kLayerCount> meets{};
+    ActiveList<Collider> active;
+    std::uint64_t lastActivation = 0;
+    // Scratch of one step, kept for its capacity.
+    std::vector<Collider*> live;
+    BroadphaseGrid grid;
+    std::vector<BroadphaseCircle> circles;
+    std::vector<CirclePair> pairs;
+    std::vector<Contact> found;
+    // The contacts as of the last step, and its changes while they are being reported.
+    std::vector<Contact> contacts;
+    std::vector<Contact> ended;
+    std::vector<Contact> began;
+
+    ContactState() { meets.fill(~std::uint32_t{0}); }
+
+    void UseLayers(const LayerMatrix& value) {
+        if (value == layers) {
+            return;
+        }
+        layers = value;
+        for (int a = 0; a < LayerMatrix::kLayerCount; ++a) {
+            std::uint32_t mask = 0;
+            for (int b = 0; b < LayerMatrix::kLayerCount; ++b) {
+                mask |= layers.Meet(a, b) ? std::uint32_t{1} << b : 0;
+            }
+            meets[static_cast<std::size_t>(a)] = mask;
+        }
+    }
+};
+
+// Never destroyed, so that colliders outliving static destruction still find it.
+ContactState& State() {
+    static ContactState* const state = new ContactState;
+    return *state;
+}
+
+void Tell(SceneObject& object, Collider& other, bool began) {
+    // By index: a script may add components while it is told.
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        Component& component = object.component(i);
+        if (!component.enabled() || component.isDestroyPending()) {
+            continue;
+        }
+        try {
+            began ? component.OnTriggerEnter(other) : component.OnTriggerExit(other);
+        } catch (const std::exception& error) {
+            Console::Error(std::string("Exception in ") + (began ? "OnTriggerEnter" : "OnTriggerExit") +
+                           " of a component of '" + object.name() + "': " + error.what());
+        }
+    }
+}
+
+void Report(std::vector<Contact>& changes, bool began) {
+    // By index, and checking each entry: a destroyed collider clears its entries while we report.
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        if (changes[i].first == nullptr) {
+            continue;
+        }
+        Tell(changes[i].first->sceneObject(), *changes[i].second, began);
+        if (changes[i].first != nullptr) {
+            Tell(changes[i].second->sceneObject(), *changes[i].first, began);
+        }
+    }
+}
+
+}  // namespace
+
+void Physics::Install(Engine& engine) {
+    engine.componentTypes().Register<Collider>("Collider", [](Collider& collider, const FieldReader& fields) {
+        collider.radius(fields.ReadFloat("radius", collider.radius()));
+    });
+    engine.AddHook(FramePhase::Contacts, [&scenes = engine.scenes()] { Step(scenes.layerMatrix()); });
+}
+
+void Physics::Step(const LayerMatrix& layers) {
+    ContactState& state = State();
+    state.UseLayers(layers);
+    state.live.clear();
+    state.active.ForEach([&state](Collider& collider) { state.live.push_back(&collider); });
+    state.circles.resize(state.live.size());
+    for (std::size_t i = 0; i < state.live.size(); ++i) {
+        const Collider& collider = *state.live[i];
+        const Vector3 position = collider.transform().position();
+        const int layer = collider.sceneObject().layer();
+        state.circles[i] = {{position.x, position.z},
+                            collider.worldRadius(),
+                            std::uint32_t{1} << layer,
+                            state.meets[static_cast<std::size_t>(layer)]};
+    }
+    state.grid.FindPairs(state.circles, state.pairs);
+
+    // Index order is activation order, so the contacts come out sorted.
+    state.found.clear();
+    for (const CirclePair& pair : state.pairs) {
+        Collider* first = state.live[pair.first];
+        Collider* second = state.live[pair.second];
+        state.found.push_back({first->_activation, second->_activation, first, second});
+    }
+    DiffSorted(state.contacts, state.found, state.ended, state.began);
+    std::swap(state.contacts, state.found);
+    for (const Contact& contact : state.ended) {
+        --contact.first->_contactCount;
+        --contact.second->_contactCount;
+    }
+    for (const Contact& contact : state.began) {
+        ++contact.first->_contactCount;
+        ++contact.second->_contactCount;
+    }
+    Report(state.ended, false);
+    Report(state.began, true);
+    state.ended.clear();
+    state.began.clear();
+}
+
+void Physics::Activate(Collider& collider) {
+    ContactState& state = State();
+    collider._activation = ++state.lastActivation;
+    state.active.Add(collider, collider._slot);
+}
+
+void Physics::Deactivate(Collider& collider) {
+    State().active.Remove(collider._slot);
+}
+
+void Physics::Forget(Collider& collider, bool tellOthers) {
+    Deactivate(collider);
+    ContactState& state = State();
+    // Destroyed while a step reports (the lists are empty otherwise): its reports still to come
+    // are dropped.
+    for (std::vector<Contact>* changes : {&state.ended, &state.began}) {
+        for (Contact& change : *changes) {
+            if (change.Involves(collider)) {
+                change.first = change.second = nullptr;
+            }
+        }
+    }
+    if (collider._contactCount == 0) {
+        return;
+    }
+    std::vector<Collider*> others;
+    std::erase_if(state.contacts, [&](const Contact& contact) {
+        if (!contact.Involves(collider)) {
+            return false;
+        }
+        Collider* other = contact.first == &collider ? contact.second : contact.first;
+        --other->_contactCount;
+        others.push_back(other);
+        return true;
+    });
+    collider._contactCount = 0;
+    if (!tellOthers) {
+        return;
+    }
+    for (Collider* other : others) {
+        SceneObject& object = other->sceneObject();
+        if (object.scene() != nullptr && object.scene()->isLoaded() && !object.isDestroyPending()) {
+            Tell(object, collider, false);
+        }
+    }
+}
+
+}  // namespace engine

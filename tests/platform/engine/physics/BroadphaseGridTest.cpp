@@ -1,0 +1,109 @@
+#include "platform/engine/physics/BroadphaseGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kAllLayers = ~std::uint32_t{0};
+
+BroadphaseCircle Circle(float x, float z, float radius, int layer = 0, std::uint32_t meets = kAllLayers) {
+    return {{x, z}, radius, std::uint32_t{1} << layer, meets};
+}
+
+std::vector<CirclePair> BruteForcePairs(const std::vector<BroadphaseCircle>& circles) {
+    std::vector<CirclePair> pairs;
+    for (std::uint32_t i = 0; i < circles.size(); ++i) {
+        for (std::uint32_t j = i + 1; j < circles.size(); ++j) {
+            const BroadphaseCircle& a = circles[i];
+            const BroadphaseCircle& b = circles[j];
+            const Vector2 d = b.centre - a.centre;
+            const float reach = a.radius + b.radius;
+            if ((a.meetsMask & b.layerBit) != 0 && (b.meetsMask & a.layerBit) != 0 &&
+                d.x * d.x + d.y * d.y < reach * reach) {
+                pairs.push_back({i, j});
+            }
+        }
+    }
+    return pairs;
+}
+
+struct Layout {
+    const char* name;
+    int count;
+    Vector2 extent;  // circles are placed in 0..extent
+    int clumps;      // along x, circles gather at this many places (none: spread evenly)
+};
+
+// A square crowd, and a long thin street whose rows of cells are longer than the grid has buckets.
+const Layout kLayouts[] = {{"crowd", 2000, {80.0f, 80.0f}, 0}, {"street", 400, {3000.0f, 12.0f}, 40}};
+
+class BroadphaseGridLayoutTest : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(BroadphaseGridLayoutTest, FindsExactlyTheOverlapsThatCheckingEveryPairFinds) {
+    const Layout& layout = GetParam();
+    std::mt19937 generator(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_real_distribution<float> size(0.1f, 1.5f);
+    std::uniform_int_distribution<int> layer(0, 3);
+    std::vector<BroadphaseCircle> circles;
+    for (int i = 0; i < layout.count; ++i) {
+        // Layer 3 meets only layers 2 and 3; the others meet everything.
+        const int l = layer(generator);
+        const float clumps = static_cast<float>(layout.clumps);
+        const float along =
+            layout.clumps > 0 ? std::floor(unit(generator) * clumps) / clumps : unit(generator);
+        circles.push_back(Circle(along * layout.extent.x + unit(generator) * 2.0f,
+                                 unit(generator) * layout.extent.y, size(generator), l,
+                                 l == 3 ? 0b1100u : kAllLayers));
+    }
+    BroadphaseGrid grid;
+    std::vector<CirclePair> pairs;
+    grid.FindPairs(circles, pairs);
+    const std::vector<CirclePair> expected = BruteForcePairs(circles);
+    EXPECT_GT(expected.size(), 100u);
+    EXPECT_EQ(pairs, expected);
+
+    // Moved circles: the warm grid gives the new answer.
+    for (BroadphaseCircle& circle : circles) {
+        circle.centre += Vector2(0.7f, -0.3f) * circle.radius;
+    }
+    grid.FindPairs(circles, pairs);
+    EXPECT_EQ(pairs, BruteForcePairs(circles));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BroadphaseGridLayoutTest, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<Layout>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(BroadphaseGridTest, TouchingIsNoOverlapAndLayersMustMeetBothWays) {
+    BroadphaseGrid grid;
+    std::vector<CirclePair> pairs;
+    grid.FindPairs(std::vector{Circle(0, 0, 1), Circle(2, 0, 1), Circle(1.9f, 0, 1)}, pairs);
+    EXPECT_EQ(pairs, (std::vector<CirclePair>{{0, 2}, {1, 2}}));
+
+    // Layer 1 says it meets layer 2, but layer 2 does not meet layer 1.
+    grid.FindPairs(std::vector{Circle(0, 0, 1, 1, 0b110u), Circle(0.5f, 0, 1, 2, 0b100u)}, pairs);
+    EXPECT_TRUE(pairs.empty());
+}
+
+TEST(BroadphaseGridTest, FarAndBrokenPositionsAreSafe) {
+    BroadphaseGrid grid;
+    std::vector<CirclePair> pairs;
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    grid.FindPairs(std::vector{Circle(1e30f, -1e30f, 1), Circle(inf, 0, 1), Circle(nan, nan, 1),
+                               Circle(0, 0, 1), Circle(0.5f, 0.5f, 1)},
+                   pairs);
+    EXPECT_EQ(pairs, (std::vector<CirclePair>{{3, 4}}));
+}
+
+}  // namespace
+}  // namespace engine
