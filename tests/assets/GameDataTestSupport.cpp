@@ -1,0 +1,142 @@
+#include "tests/assets/GameDataTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/DataError.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SceneFileReader.h"
+#include "platform/engine/navigation/Navigation.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/Physics.h"
+
+namespace crowd::testing {
+namespace {
+
+using engine::FieldReader;
+
+engine::EngineSettings RepositorySettings() {
+    engine::EngineSettings settings;
+    settings.assetsFolder = RepositoryAssets();
+    return settings;
+}
+
+template <class Read>
+void ReadDataResource(engine::Resources& resources, std::string_view name, const Read& read) {
+    const std::string file = resources.PathOf("resources", name, ".json").string();
+    const nlohmann::json* data = resources.LoadData(name);
+    if (data == nullptr)
+        throw engine::DataError(file, "", "", "is missing");
+    engine::SceneFileReader(file, resources).ReadRecord(*data, read);
+}
+
+QuestType ReadQuestType(const FieldReader& fields, std::string_view field) {
+    const std::string name = fields.ReadString(field);
+    if (name == "Reach")
+        return QuestType::Reach;
+    if (name == "Combine")
+        return QuestType::Combine;
+    fields.Fail(field, "expected \"Reach\" or \"Combine\", found '" + name + "'");
+}
+
+}  // namespace
+
+std::filesystem::path RepositoryAssets() {
+    const char* fromEnvironment = std::getenv("CROWD_SOURCE_DIR");
+    const std::filesystem::path repository =
+        fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : CROWD_SOURCE_DIR;
+    return repository / "assets";
+}
+
+nlohmann::json ReadSettingsAsset() {
+    return engine::SceneFileReader::Parse(RepositoryAssets() / "settings.json");
+}
+
+GameDataEngine::GameDataEngine() : _engine(RepositorySettings()) {
+    RegisterGameSceneStandIns(_engine.componentTypes());
+}
+
+engine::Scene& GameDataEngine::LoadDemoCity() {
+    engine::SceneManager& scenes = _engine.scenes();
+    scenes.LoadScene("LoadScene");
+    const auto operation = scenes.LoadSceneAsync("City");
+    if (operation == nullptr)
+        throw std::runtime_error("the scene \"City\" cannot be loaded");
+    while (!operation->isDone())
+        _engine.RunFrame();
+    return *scenes.GetSceneByName("City");
+}
+
+bool IsWithin(const engine::SceneObject& object, const engine::SceneObject& root) {
+    for (const engine::SceneObject* step = &object; step != nullptr; step = step->parent()) {
+        if (step == &root)
+            return true;
+    }
+    return false;
+}
+
+const CharViewStandIn* ExpectCharacter(const engine::SceneObject& character,
+                                       std::vector<std::string_view> expectedPuts) {
+    const auto* view = character.GetComponent<CharViewStandIn>();
+    if (view == nullptr) {
+        ADD_FAILURE() << character.name() << " carries no CharView";
+        return nullptr;
+    }
+    std::vector<std::string_view> puts;
+    for (const ViewComponentStandIn* component : view->viewComponents) {
+        const engine::SceneObject* part = component->partObject();
+        EXPECT_TRUE(IsWithin(component->sceneObject(), character) &&
+                    (part == nullptr || IsWithin(*part, character)))
+            << "a view component of " << character.name() << " belongs to another object";
+        puts.insert(puts.end(), component->puts().begin(), component->puts().end());
+        if (const auto* trigger =
+                dynamic_cast<const PartViewComponentStandIn<engine::Collider>*>(component)) {
+            EXPECT_EQ(&trigger->sceneObject(), &character) << "contacts reach only the collider's own object";
+            EXPECT_EQ(part, &character) << "the game sets the layer of the root object alone";
+        }
+        if (const auto* animator =
+                dynamic_cast<const PartViewComponentStandIn<engine::Animator>*>(component)) {
+            EXPECT_TRUE(animator->part->HasParameter("Speed")) << character.name();
+        }
+        if (const auto* renderer =
+                dynamic_cast<const PartViewComponentStandIn<engine::Renderer>*>(component)) {
+            EXPECT_NE(renderer->part->sharedMaterial(), nullptr) << character.name();
+        }
+    }
+    std::sort(puts.begin(), puts.end());
+    std::sort(expectedPuts.begin(), expectedPuts.end());
+    EXPECT_EQ(puts, expectedPuts) << "the parts that the view of " << character.name() << " puts in";
+    return view;
+}
+
+QuestData ReadQuestData(engine::Resources& resources) {
+    QuestData data;
+    ReadDataResource(resources, "QuestData", [&data](const FieldReader& fields) {
+        for (const FieldReader& item : fields.ReadRecords("Items"))
+            data.Items.push_back({item.ReadString("Id"), item.ReadString("FormattedDescription")});
+        for (const FieldReader& quest : fields.ReadRecords("Quests")) {
+            Quest& read = data.Quests.emplace_back();
+            read.QuestId = quest.ReadString("QuestId");
+            read.Type = ReadQuestType(quest, "Type");
+            read.ItemId = quest.ReadString("ItemId");
+            read.RequiredCount = quest.ReadInt("RequiredCount");
+        }
+    });
+    return data;
+}
+
+std::vector<DailyRewardItem> ReadDailyRewardData(engine::Resources& resources) {
+    std::vector<DailyRewardItem> rewards;
+    ReadDataResource(resources, "DailyRewardData", [&rewards](const FieldReader& fields) {
+        for (const FieldReader& reward : fields.ReadRecords("DailyRewards"))
+            rewards.push_back({reward.ReadString("Icon"), reward.ReadString("Id"), reward.ReadInt("Count")});
+    });
+    return rewards;
+}
+
+}  // namespace crowd::testing

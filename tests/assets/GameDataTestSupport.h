@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "tests/assets/GameSceneStandIns.h"
+
+namespace crowd::testing {
+
+// The repository's assets folder, found through CROWD_SOURCE_DIR: the environment variable when it
+// is set, otherwise the build's definition.
+std::filesystem::path RepositoryAssets();
+
+// The settings asset, parsed.
+nlohmann::json ReadSettingsAsset();
+
+// A headless engine over the repository's assets that knows navigation, trigger contacts and the
+// game's scene scripts (as stand-ins).
+class GameDataEngine {
+public:
+    GameDataEngine();
+
+    engine::Engine& engine() { return _engine; }
+    engine::Resources& resources() { return _engine.resources(); }
+
+    // Opens "LoadScene" and then loads "City" next to it frame by frame, as the game starts, and
+    // returns the city.
+    engine::Scene& LoadDemoCity();
+
+private:
+    engine::Engine _engine;
+};
+
+// True when `object` is `root` or lies below it.
+bool IsWithin(const engine::SceneObject& object, const engine::SceneObject& root);
+
+// Checks what the view systems rely on in a character object and returns its view (nullptr when
+// it has none): the view sits on the root and its components put exactly `expectedPuts` into the
+// entity; every component and the part it hands over belong to the character; the trigger and its
+// collider sit on the root, whose layer is the one the game sets; the animator declares "Speed";
+// the renderer has a material to take an instance of.
+const CharViewStandIn* ExpectCharacter(const engine::SceneObject& character,
+                                       std::vector<std::string_view> expectedPuts);
+
+enum class QuestType { Reach, Combine };
+
+struct QuestItem {
+    std::string Id;
+    std::string FormattedDescription;
+};
+
+struct Quest {
+    std::string QuestId;
+    QuestType Type = QuestType::Reach;
+    std::string ItemId;
+    int RequiredCount = 0;
+};
+
+struct QuestData {
+    std::vector<QuestItem> Items;
+    std::vector<Quest> Quests;
+};
+
+struct DailyRewardItem {
+    std::string Icon;
+    std::string Id;
+    int Count = 0;
+};
+
+// The data resources, read with the engine's field checks (every field of its type, none unknown);
+// bad or missing data raises engine::DataError.
+QuestData ReadQuestData(engine::Resources& resources);
+std::vector<DailyRewardItem> ReadDailyRewardData(engine::Resources& resources);
+
+}  // namespace crowd::testing
