@@ -1,0 +1,22 @@
+#include "game/gameplay/views/ChangeColorSystem.h"
+
+#include "platform/engine/Material.h"
+
+namespace crowd {
+
+ChangeColorSystem::ChangeColorSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
+
+std::unique_ptr<ecs::Collector<GameEntity>> ChangeColorSystem::GetTrigger(GameContext& context) {
+    return ecs::CreateCollector(context, {GameMatcher::Material().Added(), GameMatcher::Color().Added()});
+}
+
+bool ChangeColorSystem::Filter(GameEntity* entity) {
+    return entity->hasColor() && entity->hasMaterial();
+}
+
+void ChangeColorSystem::Execute(const std::vector<GameEntity*>& entities) {
+    for (GameEntity* entity : entities)
+        entity->material()->Value->SetColor(engine::Material::kColor, entity->color()->Color);
+}
+
+}  // namespace crowd

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/ecs/Contexts.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+namespace crowd {
+
+// Puts an entity's layer on its scene object alone; the object's children keep theirs.
+class LayerSystem final : public ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit LayerSystem(Contexts& contexts);
+
+    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(const std::vector<GameEntity*>& entities) override;
+};
+
+}  // namespace crowd

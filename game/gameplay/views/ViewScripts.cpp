@@ -1,0 +1,192 @@
+#include "game/gameplay/views/ViewScripts.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/gameplay/views/AggressiveViewComponent.h"
+#include "game/gameplay/views/AnimalSettingsViewComponent.h"
+#include "game/gameplay/views/AnimatorViewComponent.h"
+#include "game/gameplay/views/CharView.h"
+#include "game/gameplay/views/CharViewConfigViewComponent.h"
+#include "game/gameplay/views/ChickenViewComponent.h"
+#include "game/gameplay/views/ColliderViewComponent.h"
+#include "game/gameplay/views/IView.h"
+#include "game/gameplay/views/MapMarkerViewComponent.h"
+#include "game/gameplay/views/MaterialViewComponent.h"
+#include "game/gameplay/views/NavMeshAgentViewComponent.h"
+#include "game/gameplay/views/NotPositionableViewComponent.h"
+#include "game/gameplay/views/PlayerCharViews.h"
+#include "game/gameplay/views/PlayerCombatSettingsViewComponent.h"
+#include "game/gameplay/views/RendererViewComponent.h"
+#include "game/gameplay/views/RigidbodyViewComponent.h"
+#include "game/gameplay/views/TransformViewComponent.h"
+#include "game/gameplay/views/Unlinker.h"
+#include "game/gameplay/views/ViewTypeViewComponent.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/ComponentTypes.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/navigation/NavigationAgent.h"
+#include "platform/engine/physics/Collider.h"
+
+namespace crowd {
+namespace {
+
+using engine::FieldReader;
+
+template <class T>
+T* RequireComponent(const FieldReader& fields, std::string_view field) {
+    T* component = fields.ReadComponent<T>(field);
+    if (component == nullptr)
+        fields.Fail(field, "a reference is required");
+    return component;
+}
+
+// A view component whose one editor field names an engine part, which `set` hands to the script.
+template <class Script, class Part>
+void RegisterPartReference(engine::ComponentTypes& types, std::string name, std::string_view field,
+                           void (Script::*set)(Part*)) {
+    types.Register<Script>(std::move(name), [field, set](Script& script, const FieldReader& fields) {
+        (script.*set)(RequireComponent<Part>(fields, field));
+    });
+}
+
+engine::SceneObject& RequireObject(const FieldReader& fields, std::string_view field) {
+    engine::SceneObject* object = fields.ReadObject(field);
+    if (object == nullptr)
+        fields.Fail(field, "a reference is required");
+    return *object;
+}
+
+CharViewType ReadViewType(const FieldReader& fields, std::string_view field) {
+    const auto type = CharViewTypeFromName(fields.ReadString(field));
+    if (!type)
+        fields.Fail(field, "expected the name of a skin type (\"Default\", \"Barsa\", ...)");
+    return *type;
+}
+
+template <class T>
+struct FloatField {
+    std::string_view name;
+    float T::*member;
+};
+
+template <class T, std::size_t N>
+void ReadFloats(T& script, const FieldReader& fields, const FloatField<T> (&list)[N]) {
+    for (const FloatField<T>& field : list)
+        script.*field.member = fields.ReadFloat(field.name);
+}
+
+std::vector<ViewConfItem> ReadViewItems(const FieldReader& fields) {
+    std::vector<ViewConfItem> items;
+    for (const FieldReader& record : fields.ReadRecords("_viewItems")) {
+        ViewConfItem& item = items.emplace_back();
+        item.Type = ReadViewType(record, "Type");
+        item.Objects = record.ReadObjects("Objects");
+        for (engine::SceneObject* part : item.Objects) {
+            if (part == nullptr)
+                record.Fail("Objects", "every body part must be an object");
+        }
+        item.Material = record.ReadMaterial("Material");
+    }
+    return items;
+}
+
+std::vector<PlayerView> ReadPlayerViews(const FieldReader& fields) {
+    std::vector<PlayerView> views;
+    for (const FieldReader& record : fields.ReadRecords("_playerViews")) {
+        PlayerView& view = views.emplace_back();
+        view.ViewType = ReadViewType(record, "ViewType");
+        view.Object = &RequireObject(record, "Object");
+        if (view.Object->GetComponent<IView>() == nullptr)
+            record.Fail("Object", "the skin object carries no view");
+        view.Color = record.ReadColor("Color");
+        view.Icon = {record.ReadString("Icon")};
+        view.IsRewardForQuest = record.ReadBool("IsRewardForQuest", false);
+        view.QuestId = record.ReadString("QuestId", "");
+    }
+    return views;
+}
+
+void RegisterCharacterViews(engine::ComponentTypes& types) {
+    types.Register<CharView>("CharView", [](CharView& view, const FieldReader& fields) {
+        auto components = fields.ReadComponents<AbstractViewComponent>("_viewComponents");
+        for (AbstractViewComponent* component : components) {
+            if (component == nullptr)
+                fields.Fail("_viewComponents", "every entry must be a view component");
+        }
+        view.viewComponents(std::move(components));
+    });
+    RegisterPartReference(types, "AnimatorViewComponent", "_animator", &AnimatorViewComponent::animator);
+    RegisterPartReference(types, "NavMeshAgentViewComponent", "_agent", &NavMeshAgentViewComponent::agent);
+    types.Register<TransformViewComponent>(
+        "TransformViewComponent", [](auto& script, const FieldReader& fields) {
+            script.transform(&RequireObject(fields, "_transform").transform());
+        });
+    types.Register<CharViewConfigViewComponent>(
+        "CharViewConfigViewComponent",
+        [](auto& script, const FieldReader& fields) { script.viewItems(ReadViewItems(fields)); });
+    types.Register<ViewTypeViewComponent>(
+        "ViewTypeViewComponent",
+        [](auto& script, const FieldReader& fields) { script.viewType(ReadViewType(fields, "_viewType")); });
+    RegisterPartReference(types, "MaterialViewComponent", "_renderer", &MaterialViewComponent::renderer);
+    RegisterPartReference(types, "ColliderViewComponent", "_collider", &ColliderViewComponent::collider);
+    types.Register<PlayerCharViews>("PlayerCharViews", [](PlayerCharViews& list, const FieldReader& fields) {
+        list.PlayerViews(ReadPlayerViews(fields));
+    });
+    types.Register<Unlinker>("Unlinker");
+}
+
+void RegisterAuthoringComponents(engine::ComponentTypes& types) {
+    types.Register<MapMarkerViewComponent>(
+        "MapMarkerViewComponent",
+        [](auto& script, const FieldReader& fields) { script.spriteName(fields.ReadString("_spriteName")); });
+    types.Register<NotPositionableViewComponent>("NotPositionableViewComponent");
+    types.Register<RendererViewComponent>(
+        "RendererViewComponent", [](auto& script, const FieldReader& fields) {
+            script.Value = RequireComponent<engine::Renderer>(fields, "Value");
+        });
+    types.Register<RigidbodyViewComponent>("RigidbodyViewComponent");
+    types.Register<AggressiveViewComponent>(
+        "AggressiveViewComponent",
+        [](auto& script, const FieldReader& fields) { script.Radius = fields.ReadFloat("Radius"); });
+    types.Register<ChickenViewComponent>("ChickenViewComponent", [](auto& script, const FieldReader& fields) {
+        script.Radius = fields.ReadFloat("Radius");
+    });
+    using Combat = PlayerCombatSettingsViewComponent;
+    types.Register<Combat>("PlayerCombatSettingsViewComponent",
+                           [](Combat& script, const FieldReader& fields) {
+                               ReadFloats(script, fields,
+                                          {{"AttackDistance", &Combat::AttackDistance},
+                                           {"AttackAngle", &Combat::AttackAngle},
+                                           {"SenseDistance", &Combat::SenseDistance}});
+                           });
+    using Animal = AnimalSettingsViewComponent;
+    types.Register<Animal>("AnimalSettingsViewComponent", [](Animal& script, const FieldReader& fields) {
+        ReadFloats(script, fields,
+                   {{"WalkSpeed", &Animal::WalkSpeed},
+                    {"RunSpeed", &Animal::RunSpeed},
+                    {"MinWalkDistance", &Animal::MinWalkDistance},
+                    {"MaxWalkDistance", &Animal::MaxWalkDistance},
+                    {"MinIdleTime", &Animal::MinIdleTime},
+                    {"MaxIdleTime", &Animal::MaxIdleTime},
+                    {"RotationSpeed", &Animal::RotationSpeed},
+                    {"FleePathReccalculationInterval", &Animal::FleePathReccalculationInterval},
+                    {"FleeLerpLookAtSpeed", &Animal::FleeLerpLookAtSpeed},
+                    {"ChasePathRecalculationInterval", &Animal::ChasePathRecalculationInterval},
+                    {"ChaseLerpLookAtSpeed", &Animal::ChaseLerpLookAtSpeed},
+                    {"AttackDistance", &Animal::AttackDistance},
+                    {"Attack", &Animal::Attack}});
+    });
+}
+
+}  // namespace
+
+void RegisterViewScripts(engine::ComponentTypes& types) {
+    RegisterCharacterViews(types);
+    RegisterAuthoringComponents(types);
+}
+
+}  // namespace crowd

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/ecs/GameEntity.h"
+#include "game/gameplay/views/AbstractViewComponent.h"
+#include "game/gameplay/views/CharViewType.h"
+
+namespace crowd {
+
+class ViewTypeViewComponent final : public AbstractViewComponent {
+public:
+    void viewType(CharViewType value) { _viewType = value; }
+
+    void Initialize(Contexts& /*contexts*/, GameEntity& entity) override {
+        entity.ReplaceViewType(_viewType);
+    }
+
+private:
+    CharViewType _viewType = CharViewType::Default;
+};
+
+}  // namespace crowd
