@@ -1,0 +1,28 @@
+#include "game/gameplay/movement/ApplyPositionAndRotationToTransformSystem.h"
+
+#include "platform/engine/Transform.h"
+
+namespace crowd {
+
+ApplyPositionAndRotationToTransformSystem::ApplyPositionAndRotationToTransformSystem(Contexts& contexts)
+    : ReactiveSystem(GetTrigger(contexts.game())) {}
+
+std::unique_ptr<ecs::Collector<GameEntity>> ApplyPositionAndRotationToTransformSystem::GetTrigger(
+    GameContext& context) {
+    const ecs::Matcher positionable =
+        GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::Rotation(), GameMatcher::Transform()})
+            .NoneOf({GameMatcher::NotPositionable()});
+    return ecs::CreateCollector(context, {positionable.Added()});
+}
+
+bool ApplyPositionAndRotationToTransformSystem::Filter(GameEntity* entity) {
+    return entity->hasPosition() && entity->hasRotation() && entity->hasTransform();
+}
+
+void ApplyPositionAndRotationToTransformSystem::Execute(const std::vector<GameEntity*>& entities) {
+    for (GameEntity* entity : entities)
+        entity->transform()->Value->SetPositionAndRotation(entity->position()->Value,
+                                                           entity->rotation()->Value);
+}
+
+}  // namespace crowd

@@ -1,0 +1,27 @@
+#include "game/gameplay/movement/SetNextTargetSystem.h"
+
+#include "game/gameplay/systems/RoadPoints.h"
+#include "game/shell/services/IRandomService.h"
+
+namespace crowd {
+
+SetNextTargetSystem::SetNextTargetSystem(Contexts& contexts, const RoadPoints& roadPoints,
+                                         IRandomService& randomService)
+    : ReactiveSystem(GetTrigger(contexts.game())), _roadPoints(roadPoints), _randomService(randomService) {}
+
+std::unique_ptr<ecs::Collector<GameEntity>> SetNextTargetSystem::GetTrigger(GameContext& context) {
+    return ecs::CreateCollector(context, {GameMatcher::TargetReached().Added()});
+}
+
+bool SetNextTargetSystem::Filter(GameEntity* entity) {
+    return entity->hasNavMeshAgent() && entity->hasWalkTarget();
+}
+
+void SetNextTargetSystem::Execute(const std::vector<GameEntity*>& entities) {
+    for (GameEntity* entity : entities) {
+        const int index = _randomService.Range(0, _roadPoints.Count());
+        entity->ReplaceWalkTarget(_roadPoints.GetNextRandomPos(index));
+    }
+}
+
+}  // namespace crowd

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/ecs/Contexts.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+namespace crowd {
+
+class IRandomService;
+class RoadPoints;
+
+// Sends an arrived walker on to a road point drawn at random. The filter does not ask for
+// `TargetReached`: the flag is gone by the time this system runs, at the start of the next pass.
+class SetNextTargetSystem final : public ecs::ReactiveSystem<GameEntity> {
+public:
+    SetNextTargetSystem(Contexts& contexts, const RoadPoints& roadPoints, IRandomService& randomService);
+
+    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(const std::vector<GameEntity*>& entities) override;
+
+private:
+    const RoadPoints& _roadPoints;
+    IRandomService& _randomService;
+};
+
+}  // namespace crowd
