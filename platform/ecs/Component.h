@@ -47,7 +47,12 @@ private:
 // slot for consecutive entities sit next to each other, so a loop over a group reads them in order.
 class ComponentTable {
 public:
-    explicit ComponentTable(int totalComponents) : _totalComponents(static_cast<std::size_t>(totalComponents)) {}
+    ComponentTable(int totalComponents, ComponentPool* pools)
+        : _totalComponents(static_cast<std::size_t>(totalComponents)), _pools(pools) {}
+
+    int totalComponents() const { return static_cast<int>(_totalComponents); }
+    // The spare records of a slot.
+    ComponentPool& pool(int index) const { return _pools[index]; }
 
     IComponent*& at(int index, int storageSlot) {
         return _cells[static_cast<std::size_t>(index) * _capacity + static_cast<std::size_t>(storageSlot)];
@@ -71,6 +76,7 @@ public:
 
 private:
     std::size_t _totalComponents;
+    ComponentPool* _pools;
     std::size_t _capacity = 0;
     std::vector<IComponent*> _cells;
 };

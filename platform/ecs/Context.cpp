@@ -12,7 +12,7 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
       _creationIndex(startCreationIndex),
       _contextInfo(std::move(contextInfo)),
       _componentPools(static_cast<std::size_t>(totalComponents)),
-      _componentTable(totalComponents),
+      _componentTable(totalComponents, _componentPools.data()),
       _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
     if (totalComponents < 0 || totalComponents > ComponentMask::kCapacity) {
         throw EcsError("Context " + _contextInfo.name + " cannot have " + std::to_string(totalComponents) +
@@ -35,11 +35,10 @@ Entity& ContextBase::CreateEntityBase() {
     } else {
         entity = MakeEntity(_storage);
         entity->_context = this;
-        entity->_pools = _componentPools.data();
         entity->_storageSlot = _storedEntities++;
         _componentTable.Reserve(static_cast<std::size_t>(_storedEntities));
+        _entityOwners.emplace_back();
         entity->_table = &_componentTable;
-        entity->_totalComponents = _totalComponents;
     }
     entity->_creationIndex = _creationIndex++;
     entity->_isEnabled = true;

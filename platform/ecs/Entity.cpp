@@ -49,7 +49,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     _context->CheckChange(*this, index, component, _mask);
     _table->at(index, _storageSlot) = component;
     _context->OnComponentReplaced(*this, index, previous, component);
-    if (previous != component) _pools[index].Push(previous);
+    if (previous != component) _table->pool(index).Push(previous);
 }
 
 void Entity::RemoveComponent(int index) {
@@ -66,7 +66,7 @@ void Entity::RemoveComponent(int index) {
     _table->at(index, _storageSlot) = nullptr;
     _mask = after;
     _context->OnComponentAddedOrRemoved(*this, index, removed);
-    _pools[index].Push(removed);
+    _table->pool(index).Push(removed);
 }
 
 void Entity::RemoveAllComponents() {
@@ -76,7 +76,7 @@ void Entity::RemoveAllComponents() {
         _table->at(index, _storageSlot) = nullptr;
         _mask.reset(index);
         _context->OnComponentAddedOrRemoved(*this, index, removed);
-        _pools[index].Push(removed);
+        _table->pool(index).Push(removed);
     }
 }
 
@@ -87,24 +87,32 @@ void Entity::Destroy() {
     _context->DestroyEntity(*this);
 }
 
+std::vector<const void*>& Entity::owners() const {
+    return _context->_entityOwners[static_cast<std::size_t>(_storageSlot)];
+}
+
+int Entity::retainCount() const { return static_cast<int>(owners().size()); }
+
 bool Entity::isRetainedBy(const void* owner) const {
-    return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
+    const auto& held = owners();
+    return std::find(held.begin(), held.end(), owner) != held.end();
 }
 
 void Entity::Retain(const void* owner) {
     if (isRetainedBy(owner)) {
         throw EcsError("Cannot retain " + ToString() + "!", "The owner already holds this entity.");
     }
-    _owners.push_back(owner);
+    owners().push_back(owner);
 }
 
 void Entity::Release(const void* owner) {
-    const auto found = std::find(_owners.begin(), _owners.end(), owner);
-    if (found == _owners.end()) {
+    auto& held = owners();
+    const auto found = std::find(held.begin(), held.end(), owner);
+    if (found == held.end()) {
         throw EcsError("Cannot release " + ToString() + "!", "The owner does not hold this entity.");
     }
-    _owners.erase(found);
-    if (_owners.empty()) _context->OnEntityReleased(*this);
+    held.erase(found);
+    if (held.empty()) _context->OnEntityReleased(*this);
 }
 
 std::string Entity::ToString() const {

@@ -23,7 +23,7 @@ public:
 
     int creationIndex() const { return _creationIndex; }
     bool isEnabled() const { return _isEnabled; }
-    int totalComponents() const { return _totalComponents; }
+    int totalComponents() const { return _table->totalComponents(); }
     const ContextInfo& contextInfo() const;
 
     // Adding to a taken slot, removing from an empty one, and any change of a destroyed entity raise
@@ -37,19 +37,19 @@ public:
     const ComponentMask& componentMask() const { return _mask; }
 
     // The spare records of a slot, shared by the context's entities.
-    ComponentPool& GetComponentPool(int index) const { return _pools[index]; }
+    ComponentPool& GetComponentPool(int index) const { return _table->pool(index); }
     // A record for the slot: a spare one when the pool has one (its fields keep their last values
     // until the caller writes them), else a new one.
     template <class TComponent>
     TComponent* CreateComponent(int index) const {
-        ComponentPool& pool = _pools[index];
+        ComponentPool& pool = _table->pool(index);
         return pool.empty() ? pool.Make<TComponent>() : static_cast<TComponent*>(pool.Pop());
     }
 
     void Destroy();
 
     // Owner tracking: an owner holds an entity at most once.
-    int retainCount() const { return static_cast<int>(_owners.size()); }
+    int retainCount() const;
     bool isRetainedBy(const void* owner) const;
     void Retain(const void* owner);
     void Release(const void* owner);
@@ -66,16 +66,16 @@ private:
     void requireEnabled(const char* action, int index) const;
     void RemoveAllComponents();
 
-    // Read on every component access: kept together at the front.
+    std::vector<const void*>& owners() const;
+
+    // Small, so that a loop over many entities reads few cache lines; the fields read on every
+    // component access come first. The owners live in the context.
     ComponentTable* _table = nullptr;
     int _storageSlot = -1;
-    int _totalComponents = 0;
-    ComponentMask _mask;
-    ComponentPool* _pools = nullptr;
-    ContextBase* _context = nullptr;
     int _creationIndex = -1;
+    ComponentMask _mask;
+    ContextBase* _context = nullptr;
     bool _isEnabled = false;
-    std::vector<const void*> _owners;
 };
 
 }  // namespace ecs
