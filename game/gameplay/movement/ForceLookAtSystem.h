@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ecs/Contexts.h"
+#include "platform/ecs/Systems.h"
+
+namespace crowd {
+
+// Presses the `Rotation` of every `ForceLookAt` entity onto its scene object in every pass. No list
+// of the game runs it.
+class ForceLookAtSystem final : public ecs::IExecuteSystem {
+public:
+    explicit ForceLookAtSystem(Contexts& contexts);
+
+    void Execute() override;
+
+private:
+    ecs::Group<GameEntity>& _group;
+};
+
+}  // namespace crowd

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/input/Elements.h"
+
+namespace input {
+
+// Bad input data: names the file and the field (a path such as "maps[1].buttons[0].action").
+class InputDataError : public std::runtime_error {
+public:
+    InputDataError(const std::string& file, const std::string& field, const std::string& problem);
+};
+
+struct ButtonBinding {
+    int element = -1;  // a key
+    int action = 0;
+};
+
+// An axis from an analog element, or from a pair of keys (positive gives +1, negative -1).
+struct AxisBinding {
+    int action = 0;
+    int analog = -1;
+    int positive = -1;
+    int negative = -1;
+};
+
+// Which elements give which actions while the map is enabled.
+struct InputMapData {
+    int id = 0;
+    int categoryId = 0;
+    std::vector<ButtonBinding> buttons;
+    std::vector<AxisBinding> axes;
+};
+
+struct CustomAxisData {
+    int id = 0;
+    int element = -1;  // the analog element the axis writes
+};
+
+struct CustomControllerData {
+    int id = 0;
+    std::vector<CustomAxisData> axes;
+};
+
+// The input-mapping configuration: actions and map categories are named in the file and referred to
+// by name there; at run time only their ids remain.
+struct InputConfig {
+    ElementTable elements;
+    std::vector<InputMapData> maps;
+    std::vector<CustomControllerData> customControllers;
+    // A terminal reports presses but no releases: a key counts as held this long after its last press.
+    double keyHoldSeconds = 0.5;
+};
+
+InputConfig ParseInputConfig(const nlohmann::json& document, const std::string& fileName);
+InputConfig LoadInputConfig(const std::filesystem::path& file);
+
+}  // namespace input

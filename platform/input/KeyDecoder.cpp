@@ -1,0 +1,87 @@
+#include "platform/input/KeyDecoder.h"
+
+#include <algorithm>
+
+#include "platform/input/Elements.h"
+
+namespace input {
+namespace {
+
+constexpr unsigned char kEscape = 0x1b;
+
+int KeyCode(std::string_view name) {
+    auto keys = KeyNames();
+    return static_cast<int>(std::find(keys.begin(), keys.end(), name) - keys.begin());
+}
+
+int PlainKey(unsigned char byte) {
+    if (byte >= 'a' && byte <= 'z')
+        return byte - 'a';
+    if (byte >= 'A' && byte <= 'Z')
+        return byte - 'A';
+    if (byte >= '0' && byte <= '9')
+        return KeyCode("0") + (byte - '0');
+    switch (byte) {
+        case '\r':
+        case '\n':
+            return KeyCode("Enter");
+        case ' ':
+            return KeyCode("Space");
+        case '\t':
+            return KeyCode("Tab");
+        case 0x7f:
+        case 0x08:
+            return KeyCode("Backspace");
+        default:
+            return -1;
+    }
+}
+
+int ArrowKey(unsigned char final) {
+    switch (final) {
+        case 'A':
+            return KeyCode("Up");
+        case 'B':
+            return KeyCode("Down");
+        case 'C':
+            return KeyCode("Right");
+        case 'D':
+            return KeyCode("Left");
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+int KeyDecoder::EscapeKey() {
+    return KeyCode("Escape");
+}
+
+int KeyDecoder::Step(unsigned char byte) {
+    switch (_state) {
+        case State::Ground:
+            if (byte == kEscape) {
+                _state = State::Escape;
+                return -1;
+            }
+            return PlainKey(byte);
+        case State::Escape:
+            if (byte == '[' || byte == 'O') {
+                _state = State::Sequence;
+                return -1;
+            }
+            if (byte == kEscape)  // the first ESC was the Escape key; the second may begin a sequence
+                return EscapeKey();
+            _state = State::Ground;
+            return PlainKey(byte);  // Alt+key arrives as ESC and the key: it reads as the key
+        case State::Sequence:
+            if (byte >= 0x20 && byte <= 0x3f)  // parameter and intermediate bytes
+                return -1;
+            _state = State::Ground;
+            return byte >= 0x40 && byte <= 0x7e ? ArrowKey(byte) : -1;
+    }
+    return -1;
+}
+
+}  // namespace input

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/IInputDevice.h"
+#include "platform/input/InputConfig.h"
+#include "platform/input/KeyDecoder.h"
+
+namespace input {
+
+// The keyboard of a terminal. A terminal sends a key's bytes when it is pressed and again on
+// auto-repeat, but nothing when it is released, so a key counts as held from the frame after its
+// bytes arrive until keyHoldSeconds have passed without another press: holding a key down reads as
+// one long press, and the button goes down once.
+class KeyboardDevice final : public IInputDevice {
+public:
+    explicit KeyboardDevice(const InputConfig& config);
+
+    // Bytes read from the terminal since the last frame.
+    void Feed(std::string_view bytes);
+    void Write(double now, ElementStates& states) override;
+
+private:
+    void Pressed(int key) { _pressedSinceLastFrame[static_cast<std::size_t>(key)] = 1; }
+
+    double _holdSeconds;
+    KeyDecoder _decoder;
+    std::vector<std::uint8_t> _pressedSinceLastFrame;
+    std::vector<double> _lastPress;
+};
+
+}  // namespace input

@@ -1,0 +1,94 @@
+#include "platform/input/ScriptedDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/JsonReader.h"
+
+namespace input {
+namespace {
+
+using Json = nlohmann::json;
+
+float StickValue(const JsonReader& reader, const Json& stick, const std::string& path, const char* key) {
+    double value = reader.Number(stick, path, key);
+    if (!(value >= -1.0 && value <= 1.0))
+        reader.Fail(path + "." + key, "must be from -1 to 1");
+    return static_cast<float>(value);
+}
+
+ScriptEvent ReadEvent(const JsonReader& reader, const Json& entry, const std::string& path) {
+    ScriptEvent event;
+    event.at = reader.Number(entry, path, "at");
+    if (!(event.at >= 0.0 && std::isfinite(event.at)))
+        reader.Fail(path + ".at", "must be 0 or more");
+    const bool press = entry.contains("press");
+    if (press == entry.contains("stick"))
+        reader.Fail(path, "must have either \"press\" or \"stick\"");
+    if (press) {
+        const std::string key = reader.String(entry, path, "press");
+        auto keys = KeyNames();
+        auto found = std::find(keys.begin(), keys.end(), key);
+        if (found == keys.end())
+            reader.Fail(path + ".press", "\"" + key + "\" is not a key");
+        event.key = static_cast<int>(found - keys.begin());
+        if (entry.contains("hold")) {
+            event.hold = reader.Number(entry, path, "hold");
+            if (!(event.hold >= 0.0 && std::isfinite(event.hold)))
+                reader.Fail(path + ".hold", "must be 0 or more");
+        }
+    } else {
+        event.kind = ScriptEvent::Kind::Stick;
+        const Json& stick = entry["stick"];
+        event.h = StickValue(reader, stick, path + ".stick", "h");
+        event.v = StickValue(reader, stick, path + ".stick", "v");
+    }
+    return event;
+}
+
+}  // namespace
+
+std::vector<ScriptEvent> ParseInputScript(const Json& document, const std::string& fileName) {
+    JsonReader reader(fileName);
+    const Json& entries = reader.Array(document, "", "events");
+    std::vector<ScriptEvent> events;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        events.push_back(ReadEvent(reader, entries[i], Item("events", i)));
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    return events;
+}
+
+std::vector<ScriptEvent> LoadInputScript(const std::filesystem::path& file) {
+    return ParseInputScript(JsonReader::ReadFile(file), file.string());
+}
+
+ScriptedDevice::ScriptedDevice(std::vector<ScriptEvent> events)
+    : _events(std::move(events)), _releaseAt(KeyNames().size(), -1.0), _pressedNow(KeyNames().size()) {}
+
+void ScriptedDevice::Write(double now, ElementStates& states) {
+    if (_start < 0.0)
+        _start = now;
+    const double time = now - _start;
+    for (; _next < _events.size() && _events[_next].at <= time + kTimeTolerance; ++_next)
+        Play(_events[_next], time);
+    for (std::size_t key = 0; key < _releaseAt.size(); ++key) {
+        if (_pressedNow[key] || time < _releaseAt[key] - kTimeTolerance)
+            states.Press(static_cast<int>(key));  // a key's code is its element index
+        _pressedNow[key] = 0;
+    }
+    states.SetAnalog(kStickXElement, _h);
+    states.SetAnalog(kStickYElement, _v);
+}
+
+void ScriptedDevice::Play(const ScriptEvent& event, double time) {
+    if (event.kind == ScriptEvent::Kind::Stick) {
+        _h = event.h;
+        _v = event.v;
+        return;
+    }
+    auto key = static_cast<std::size_t>(event.key);
+    _pressedNow[key] = 1;
+    _releaseAt[key] = std::max(_releaseAt[key], time + event.hold);
+}
+
+}  // namespace input
