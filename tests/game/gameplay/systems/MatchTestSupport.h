@@ -229,6 +229,7 @@ public:
     ColorSettings colorSettings{{engine::Color{0.2f, 0.4f, 0.6f, 1.0f}}};
     CrowdSettings crowdSettings{1.5f, 7.0f, 3.0f, 5.0f, 20.0f};
     std::shared_ptr<ScriptedRandomService> random = std::make_shared<ScriptedRandomService>();
+    std::shared_ptr<FakeTimeService> time = std::make_shared<FakeTimeService>();
     NamesController names{random, engine.resources()};
     std::unique_ptr<CharPool> pool;
     GroundPositionMarkers markers;
@@ -261,6 +262,10 @@ public:
         container.Bind<NamesController>().FromInstance(_world.names);
         container.Bind<SpawnerSettings>().FromInstance(_world.spawnerSettings);
         container.Bind<GeneralSettings>().FromInstance(_world.generalSettings);
+        container.Bind<CrowdSettings>().FromInstance(_world.crowdSettings);
+        container.Bind<ITimeService>().FromInstance(std::static_pointer_cast<ITimeService>(_world.time));
+        container.Bind<IRandomService>().FromInstance(
+            std::static_pointer_cast<IRandomService>(_world.random));
     }
 
 private:

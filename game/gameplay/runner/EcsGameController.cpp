@@ -1,4 +1,4 @@
-#include "game/gameplay/systems/EcsGameController.h"
+#include "game/gameplay/runner/EcsGameController.h"
 
 #include <stdexcept>
 #include <string>

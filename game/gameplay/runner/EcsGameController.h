@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "game/ecs/Contexts.h"
-#include "game/gameplay/systems/GameSystemList.h"
+#include "game/gameplay/runner/GameSystemList.h"
 #include "game/shell/logging/ILog.h"
 #include "game/shell/logging/LogManager.h"
 #include "platform/di/Hooks.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gameplay/systems/EcsSceneInstaller.h"
+#include "game/gameplay/runner/EcsSceneInstaller.h"
 #include "game/gameplay/views/CharView.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SceneObject.h"

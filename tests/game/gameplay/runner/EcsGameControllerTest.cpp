@@ -1,11 +1,11 @@
-#include "game/gameplay/systems/EcsGameController.h"
+#include "game/gameplay/runner/EcsGameController.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "game/gameplay/systems/EcsSceneInstaller.h"
+#include "game/gameplay/runner/EcsSceneInstaller.h"
 #include "game/gameplay/views/CharView.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/EcsError.h"

@@ -1,11 +1,11 @@
-#include "game/gameplay/systems/EcsSceneInstaller.h"
+#include "game/gameplay/runner/EcsSceneInstaller.h"
 
 #include <memory>
 #include <tuple>
 
-#include "game/gameplay/systems/EcsGameController.h"
+#include "game/gameplay/runner/EcsGameController.h"
+#include "game/gameplay/runner/GameSystemList.h"
 #include "game/gameplay/systems/EntityConfigService.h"
-#include "game/gameplay/systems/GameSystemList.h"
 #include "game/gameplay/systems/RoadPoints.h"
 #include "game/gameplay/views/CharPool.h"
 #include "game/gameplay/views/PlayerCharViews.h"

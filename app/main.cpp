@@ -1,0 +1,41 @@
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <exception>
+#include <iostream>
+
+#include "app/GameHost.h"
+
+#ifndef CROWD_ASSETS_DIR
+#define CROWD_ASSETS_DIR "assets"
+#endif
+
+int main(int argc, char** argv) {
+    CLI::App cli{"crowd: plays whole crowd matches on the demo city, headless"};
+    int matches = 1;
+    std::uint64_t seed = 0;
+    bool realTime = false;
+    crowd::HostOptions options;
+    options.assetsFolder = CROWD_ASSETS_DIR;
+    cli.add_option("-n,--matches", matches, "Number of matches to play")->check(CLI::PositiveNumber);
+    auto* seedOption = cli.add_option("-s,--seed", seed,
+                                      "Seed of the random generator; the same seed "
+                                      "plays the same matches");
+    cli.add_flag("--real-time", realTime,
+                 "Run frames at wall-clock pace (default: fixed step, as fast as possible)");
+    cli.add_option("-d,--data-dir", options.dataDirectory,
+                   "Folder of the player's files (made when missing)");
+    CLI11_PARSE(cli, argc, argv);
+    if (*seedOption)
+        options.seed = seed;
+    options.realTime = realTime;
+
+    try {
+        crowd::GameHost host(options, &std::cout);
+        for (int match = 1; match <= matches; ++match)
+            host.PlayMatch(match, matches);
+    } catch (const std::exception& error) {
+        std::cerr << "crowd: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,69 @@
+// The whole frame of a running match on the demo city (the full system list, the contact and
+// navigation steps and the views) at raised pedestrian counts, and one whole headless match.
+#define CROWD_COUNT_ALLOCATIONS
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/GameHost.h"
+#include "bench/support/AllocationCounter.h"
+#include "platform/engine/Console.h"
+
+namespace {
+
+// Drops the console lines (the pool's growth notes) so that only the game's work is timed.
+class SilentConsole final : public engine::IConsoleSink {
+public:
+    void Write(engine::ConsoleLevel, std::string_view) override {}
+};
+
+crowd::HostOptions BenchOptions() {
+    crowd::HostOptions options;
+    options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
+    options.seed = 1;
+    options.dataDirectory = std::filesystem::temp_directory_path() / "crowd-match-bench";
+    return options;
+}
+
+void BM_MatchFrame(benchmark::State& state) {
+    SilentConsole silent;
+    engine::IConsoleSink* previous = engine::Console::SetSink(&silent);
+    const int people = static_cast<int>(state.range(0));
+    crowd::GameHost host(BenchOptions(), nullptr, [people](crowd::SettingsAsset& settings) {
+        settings.SpawnerSettings.InitialCount = people;
+        settings.SpawnerSettings.MaxCount = people;
+        settings.CharPool.ObjectCount = people + settings.GeneralSettings.PlayerCount;
+        settings.GeneralSettings.MatchTimeSeconds = 1.0e6f;  // the match outlasts the measurement
+    });
+    host.StartMatch();
+    for (int frame = 0; frame < 600; ++frame)  // warm: every pedestrian walks, the crowds form
+        host.engine().RunFrame();
+
+    const std::uint64_t allocationsBefore = bench::AllocationCount();
+    for (auto _ : state)
+        host.engine().RunFrame();
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
+    state.counters["characters"] = people;
+    engine::Console::SetSink(previous);
+}
+BENCHMARK(BM_MatchFrame)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One whole default match (90 seconds of match time at the fixed step), set-up included.
+void BM_WholeMatch(benchmark::State& state) {
+    SilentConsole silent;
+    engine::IConsoleSink* previous = engine::Console::SetSink(&silent);
+    for (auto _ : state) {
+        crowd::GameHost host(BenchOptions(), nullptr);
+        host.PlayMatch(1, 1);
+        state.counters["match seconds"] = host.settings().GeneralSettings.MatchTimeSeconds;
+    }
+    engine::Console::SetSink(previous);
+}
+BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

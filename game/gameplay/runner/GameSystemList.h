@@ -1,0 +1,117 @@
+#pragma once
+
+#include "game/ecs/Contexts.h"
+#include "game/ecs/GameCleanupSystems.h"
+#include "game/ecs/GameEventSystems.h"
+#include "game/gameplay/movement/AddPreviousPositionSystem.h"
+#include "game/gameplay/movement/ApplyAvoidancePrioritySystem.h"
+#include "game/gameplay/movement/ApplyNavMeshAgentRadiusSystem.h"
+#include "game/gameplay/movement/ApplyPositionAndRotationToTransformSystem.h"
+#include "game/gameplay/movement/ApplyRotationToTransformSystem.h"
+#include "game/gameplay/movement/CheckTargetReachedSystem.h"
+#include "game/gameplay/movement/InitPositionSystem.h"
+#include "game/gameplay/movement/MoveSystem.h"
+#include "game/gameplay/movement/NavMeshAgentSpeedSystem.h"
+#include "game/gameplay/movement/NavMeshWarpFeature.h"
+#include "game/gameplay/movement/SetInitialWalkTargetSystem.h"
+#include "game/gameplay/movement/SetNextTargetSystem.h"
+#include "game/gameplay/movement/StartWalkSystem.h"
+#include "game/gameplay/movement/SyncPositionWithTransformSystem.h"
+#include "game/gameplay/movement/TargetReachedRemoveSystem.h"
+#include "game/gameplay/systems/CollectFinalScoreSystem.h"
+#include "game/gameplay/systems/CreateGameTimerSystem.h"
+#include "game/gameplay/systems/CreateSpawnTimerOnGameStartSystem.h"
+#include "game/gameplay/systems/DestroyGameOverComponentSystem.h"
+#include "game/gameplay/systems/DestroySpawnTimerOnGameOverSystem.h"
+#include "game/gameplay/systems/DestroyTimerSystem.h"
+#include "game/gameplay/systems/EntityConfigService.h"
+#include "game/gameplay/systems/GameTimerSystem.h"
+#include "game/gameplay/systems/GroundPositionMarker.h"
+#include "game/gameplay/systems/ResetGameFeature.h"
+#include "game/gameplay/systems/RoadPoints.h"
+#include "game/gameplay/systems/ScaleSystem.h"
+#include "game/gameplay/systems/ScaleWithFollowersSystem.h"
+#include "game/gameplay/systems/SetLeaderIdSystem.h"
+#include "game/gameplay/systems/SetNewLeaderSystem.h"
+#include "game/gameplay/systems/SpawnTimerSystem.h"
+#include "game/gameplay/systems/StartBotsSystem.h"
+#include "game/gameplay/systems/StopMovingSystem.h"
+#include "game/gameplay/systems/TouchedBySystem.h"
+#include "game/gameplay/systems/UpdateBotViewsSystem.h"
+#include "game/gameplay/systems/UpdateCrowdLookAtSystem.h"
+#include "game/gameplay/systems/UpdatePeopleLeaderSystem.h"
+#include "game/gameplay/views/AddCharViewSystem.h"
+#include "game/gameplay/views/AddResourceViewSystem.h"
+#include "game/gameplay/views/AnimSpeedMultiplierSystem.h"
+#include "game/gameplay/views/ChangeColorSystem.h"
+#include "game/gameplay/views/ChangePlayerViewSystem.h"
+#include "game/gameplay/views/ChangeViewSystem.h"
+#include "game/gameplay/views/CharPool.h"
+#include "game/gameplay/views/LayerSystem.h"
+#include "game/gameplay/views/PlayerCharViews.h"
+#include "game/shell/services/IRandomService.h"
+#include "game/shell/services/ITimeService.h"
+#include "game/shell/services/NamesController.h"
+#include "game/shell/wiring/Settings.h"
+#include "platform/signals/SignalBus.h"
+
+// The members of the simulation's system list, one row per member in list order: the class, then
+// the types its constructor takes, each passed as the object the container resolves for it. The
+// order is binding: what a member changes is seen by the members below it in the same pass and by
+// those above it in the next one. This one table gives the container bindings, the runner's
+// properties and the order of its list; members that do not exist yet are kept at their places as
+// comments naming the work that brings them.
+#define CROWD_GAME_SYSTEMS(X)                                                                              \
+    /*  1 */ X(CreateGameTimerSystem, Contexts, GeneralSettings)                                           \
+    /*  2 */ X(GameTimerSystem, Contexts, ITimeService, signals::SignalBus)                                \
+    /*  3 */ X(StopMovingSystem, Contexts)                                                                 \
+    /*  4 */ X(DestroySpawnTimerOnGameOverSystem, Contexts)                                                \
+    /*  5 */ X(DestroyTimerSystem, Contexts)                                                               \
+    /*  6 */ X(CollectFinalScoreSystem, Contexts, GeneralSettings, signals::SignalBus)                     \
+    /*  7 ConfigCameraSystem: camera work */                                                               \
+    /*  8 CameraFollowSystem: camera work */                                                               \
+    /*  9 */ X(LayerSystem, Contexts)                                                                      \
+    /* 10 */ X(SpawnTimerSystem, Contexts, ITimeService, EntityConfigService, RoadPoints, SpawnerSettings, \
+               GeneralSettings)                                                                            \
+    /* 11 */ X(ScaleWithFollowersSystem, Contexts)                                                         \
+    /* 12 MoveCameraWithFollowersSystem: camera work */                                                    \
+    /* 13 */ X(ChangeColorSystem, Contexts)                                                                \
+    /* 14 */ X(NavMeshAgentSpeedSystem, Contexts)                                                          \
+    /* 15 */ X(StartBotsSystem, Contexts, IRandomService)                                                  \
+    /* 16 */ X(CreateSpawnTimerOnGameStartSystem, Contexts)                                                \
+    /* 17 */ X(ChangeViewSystem, Contexts)                                                                 \
+    /* 18 */ X(UpdateBotViewsSystem, Contexts, IRandomService)                                             \
+    /* 19 */ X(UpdatePeopleLeaderSystem, Contexts)                                                         \
+    /* 20 */ X(TouchedBySystem, Contexts, ITimeService, GeneralSettings, signals::SignalBus)               \
+    /* 21 */ X(SetNewLeaderSystem, Contexts, CrowdSettings)                                                \
+    /* 22 */ X(UpdateCrowdLookAtSystem, Contexts, CrowdSettings, ITimeService)                             \
+    /* 23 */ X(SetLeaderIdSystem, Contexts)                                                                \
+    /* 24 */ X(AnimSpeedMultiplierSystem, Contexts)                                                        \
+    /* 25 */ X(ScaleSystem, Contexts)                                                                      \
+    /* 26 */ X(ChangePlayerViewSystem, Contexts)                                                           \
+    /* 27 InputEmitSystem: input work */                                                                   \
+    /* 28 */ X(AddCharViewSystem, Contexts, CharPool)                                                      \
+    /* 29 */ X(AddResourceViewSystem, Contexts, PlayerCharViews)                                           \
+    /* 30 ApplyInputSystem: input work */                                                                  \
+    /* 31 */ X(AddPreviousPositionSystem, Contexts)                                                        \
+    /* 32 */ X(ApplyAvoidancePrioritySystem, Contexts)                                                     \
+    /* 33 */ X(ApplyNavMeshAgentRadiusSystem, Contexts)                                                    \
+    /* 34 */ X(NavMeshWarpFeature, Contexts)                                                               \
+    /* 35 */ X(SetInitialWalkTargetSystem, Contexts)                                                       \
+    /* 36 */ X(SetNextTargetSystem, Contexts, RoadPoints, IRandomService)                                  \
+    /* 37 */ X(CheckTargetReachedSystem, Contexts)                                                         \
+    /* 38 */ X(StartWalkSystem, Contexts)                                                                  \
+    /* 39 */ X(MoveSystem, Contexts, ITimeService)                                                         \
+    /* 40 LookAtFeature: rotation work */                                                                  \
+    /* 41 TargetRotationFeature: rotation work */                                                          \
+    /* 42 RotateWithSpeedSystem: rotation work */                                                          \
+    /* 43 */ X(ApplyPositionAndRotationToTransformSystem, Contexts)                                        \
+    /* 44 */ X(ApplyRotationToTransformSystem, Contexts)                                                   \
+    /* 45 */ X(SyncPositionWithTransformSystem, Contexts)                                                  \
+    /* 46 */ X(InitPositionSystem, Contexts)                                                               \
+    /* 47 */ X(ResetGameFeature, Contexts, CharPool, SpawnerSettings, RoadPoints, GroundPositionMarkers,   \
+               EntityConfigService, GeneralSettings, NamesController, PlayerCharViews)                     \
+    /* 48 */ X(GameEventSystems, Contexts)                                                                 \
+    /* 49 */ X(GameCleanupSystems, Contexts)                                                               \
+    /* 50 */ X(DestroyGameOverComponentSystem, Contexts)                                                   \
+    /* 51 */ X(TargetReachedRemoveSystem, Contexts)
