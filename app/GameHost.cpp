@@ -4,7 +4,7 @@
 
 #include "app/MatchPrinter.h"
 #include "app/MatchShell.h"
-#include "app/PendingScripts.h"
+#include "game/gameplay/systems/CameraScripts.h"
 #include "game/gameplay/systems/CrowdScripts.h"
 #include "game/gameplay/systems/MatchScripts.h"
 #include "game/gameplay/views/ViewScripts.h"
@@ -15,6 +15,7 @@
 #include "game/shell/wiring/GameSceneInstaller.h"
 #include "game/shell/wiring/SettingsLoader.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Console.h"
 #include "platform/engine/Random.h"
 #include "platform/signals/SignalBus.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kGameSceneName = "GameScene";
 constexpr const char* kDefaultPlayerName = "Player";
+constexpr const char* kInputMapsFile = "input/InputMaps.json";
 
 engine::EngineSettings MakeEngineSettings(const HostOptions& options) {
     engine::EngineSettings settings;
@@ -31,25 +33,35 @@ engine::EngineSettings MakeEngineSettings(const HostOptions& options) {
     return settings;
 }
 
+// The player's files go here; when the folder cannot be made the game still plays, and every save
+// reports its failure.
+void CreateDataDirectory(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        engine::Console::Error("Cannot create the data directory " + folder.string() + ": " + error.message());
+}
+
 }  // namespace
 
 GameHost::GameHost(const HostOptions& options, std::ostream* out,
                    const std::function<void(SettingsAsset&)>& adjust)
-    : _engine(MakeEngineSettings(options)), _settings(LoadSettings(options.assetsFolder / "settings.json")) {
+    : _engine(MakeEngineSettings(options)),
+      _settings(LoadSettings(options.assetsFolder / "settings.json")),
+      _input(options.assetsFolder / kInputMapsFile, options.input) {
     if (adjust)
         adjust(_settings);
     if (options.seed)
         engine::Random::instance().Seed(*options.seed);
-    if (!options.dataDirectory.empty()) {
-        std::filesystem::create_directories(options.dataDirectory);
+    if (!options.dataDirectory.empty())
         engine::Application::persistentDataPath(options.dataDirectory);
-    }
+    CreateDataDirectory(engine::Application::persistentDataPath());
     RegisterViewScripts(_engine.componentTypes());
     RegisterCrowdScripts(_engine.componentTypes());
     RegisterMatchScripts(_engine.componentTypes());
-    RegisterPendingScripts(_engine.componentTypes());
+    RegisterCameraScripts(_engine.componentTypes());
 
-    ApplicationInstaller applicationBindings(_settings, _engine);
+    ApplicationInstaller applicationBindings(_settings, _engine, _input.manager());
     _application.Install(applicationBindings);
     _application.Build();
     _application.Start();
@@ -60,7 +72,9 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     _shell = std::make_unique<MatchShell>(Contexts::sharedInstance(), *bus);
     if (out)
         _printer = std::make_unique<MatchPrinter>(Contexts::sharedInstance(), *bus, *out);
+    _engine.AddHook(engine::FramePhase::Input, [this] { _input.Update(_engine.clock().time()); });
     _engine.AddHook(engine::FramePhase::Update, [this] {
+        _application.Tick();  // the input controller fires the frame's actions before the runner runs
         _gameScene->Tick();
         if (_printer)
             _printer->Update(_engine.clock().time() - _matchStartTime);

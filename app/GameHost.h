@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "app/PlayerInput.h"
 #include "game/shell/signals/PlayerData.h"
 #include "game/shell/wiring/Settings.h"
 #include "platform/di/Container.h"
@@ -23,11 +24,12 @@ struct HostOptions {
     std::optional<std::uint64_t> seed;    // seeds the engine's generator; none: seeded from the clock
     bool realTime = false;                // frames take the wall time, paced to the fixed step
     std::filesystem::path dataDirectory;  // the player's files; made when missing
+    InputSource input;                    // the player's stick and buttons
 };
 
 // The game on the headless engine: the settings asset, the application's container, the game scene
-// (the city) with its child container, and the shell's part of a match. Matches are played one after
-// the other in the same scene, each set up by a new reset.
+// (the city) with its child container, the player's input, and the shell's part of a match. Matches are
+// played one after the other in the same scene, each set up by a new reset.
 class GameHost {
 public:
     // `out` receives what a person watching wants to see (nullptr: nothing is printed). `adjust`
@@ -55,6 +57,7 @@ private:
 
     engine::Engine _engine;
     SettingsAsset _settings;
+    PlayerInput _input;
     di::Container _application;
     std::unique_ptr<di::Container> _gameScene;  // disposed before the scene's objects go
     std::unique_ptr<MatchShell> _shell;

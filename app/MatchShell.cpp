@@ -9,6 +9,7 @@ namespace crowd {
 
 MatchShell::MatchShell(Contexts& contexts, signals::SignalBus& signalBus)
     : _game(contexts.game()), _signalBus(signalBus), _matchEnd(contexts.game()) {
+    _signalBus.Declare<StartGameSignal>();
     _signalBus.Subscribe(this, &MatchShell::OnPlayerKilled);
     _signalBus.Subscribe(this, &MatchShell::OnFinalScore);
 }
@@ -26,6 +27,7 @@ void MatchShell::StartMatch() {
     _matchOver = false;
     _game.isStartGame(true);
     _game.CreateEntity()->isUpdateBotViews(true);
+    _signalBus.Fire(StartGameSignal{});  // the game's input map goes live
 }
 
 void MatchShell::OnPlayerKilled(const PlayerKilledSignal& signal) {

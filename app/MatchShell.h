@@ -27,7 +27,8 @@ public:
 
     // Asks the runner to set a new match up (reset the characters, place the crowds).
     void RequestReset();
-    // Starts the match that was set up: the bots start and take their skins.
+    // Starts the match that was set up: the bots start and take their skins, and the start is
+    // announced (the player's stick takes over).
     void StartMatch();
 
     // True once the final scores of the match started last have come.

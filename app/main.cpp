@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "app/GameHost.h"
 
@@ -9,8 +11,17 @@
 #define CROWD_ASSETS_DIR "assets"
 #endif
 
+namespace {
+
+// Played when no other input is asked for: the player's crowd takes a tour of the city's streets.
+const std::string kDefaultRun = "input/DefaultRun.json";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App cli{"crowd: plays whole crowd matches on the demo city, headless"};
+    bool play = false;
+    std::filesystem::path inputScript;
     int matches = 1;
     std::uint64_t seed = 0;
     bool realTime = false;
@@ -24,10 +35,21 @@ int main(int argc, char** argv) {
                  "Run frames at wall-clock pace (default: fixed step, as fast as possible)");
     cli.add_option("-d,--data-dir", options.dataDirectory,
                    "Folder of the player's files (made when missing)");
+    auto* playFlag = cli.add_flag("--play", play,
+                                  "Steer the crowd with the arrow keys or WASD of this terminal (real time)");
+    cli.add_option("--input", inputScript, "Play the input script FILE (default: " + kDefaultRun + ")")
+        ->check(CLI::ExistingFile)
+        ->excludes(playFlag);
     CLI11_PARSE(cli, argc, argv);
     if (*seedOption)
         options.seed = seed;
-    options.realTime = realTime;
+    options.realTime = realTime || play;  // a person plays at the pace of the clock
+    if (play) {
+        options.input.kind = crowd::InputSource::Kind::Keyboard;
+    } else {
+        options.input.kind = crowd::InputSource::Kind::Script;
+        options.input.script = inputScript.empty() ? options.assetsFolder / kDefaultRun : inputScript;
+    }
 
     try {
         crowd::GameHost host(options, &std::cout);

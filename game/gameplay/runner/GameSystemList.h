@@ -5,20 +5,28 @@
 #include "game/ecs/GameEventSystems.h"
 #include "game/gameplay/movement/AddPreviousPositionSystem.h"
 #include "game/gameplay/movement/ApplyAvoidancePrioritySystem.h"
+#include "game/gameplay/movement/ApplyInputSystem.h"
 #include "game/gameplay/movement/ApplyNavMeshAgentRadiusSystem.h"
 #include "game/gameplay/movement/ApplyPositionAndRotationToTransformSystem.h"
 #include "game/gameplay/movement/ApplyRotationToTransformSystem.h"
 #include "game/gameplay/movement/CheckTargetReachedSystem.h"
 #include "game/gameplay/movement/InitPositionSystem.h"
+#include "game/gameplay/movement/InputEmitSystem.h"
+#include "game/gameplay/movement/LookAtFeature.h"
 #include "game/gameplay/movement/MoveSystem.h"
 #include "game/gameplay/movement/NavMeshAgentSpeedSystem.h"
 #include "game/gameplay/movement/NavMeshWarpFeature.h"
+#include "game/gameplay/movement/RotateWithSpeedSystem.h"
 #include "game/gameplay/movement/SetInitialWalkTargetSystem.h"
 #include "game/gameplay/movement/SetNextTargetSystem.h"
 #include "game/gameplay/movement/StartWalkSystem.h"
 #include "game/gameplay/movement/SyncPositionWithTransformSystem.h"
 #include "game/gameplay/movement/TargetReachedRemoveSystem.h"
+#include "game/gameplay/movement/TargetRotationFeature.h"
+#include "game/gameplay/systems/CameraFollowSystem.h"
+#include "game/gameplay/systems/CameraView.h"
 #include "game/gameplay/systems/CollectFinalScoreSystem.h"
+#include "game/gameplay/systems/ConfigCameraSystem.h"
 #include "game/gameplay/systems/CreateGameTimerSystem.h"
 #include "game/gameplay/systems/CreateSpawnTimerOnGameStartSystem.h"
 #include "game/gameplay/systems/DestroyGameOverComponentSystem.h"
@@ -27,6 +35,7 @@
 #include "game/gameplay/systems/EntityConfigService.h"
 #include "game/gameplay/systems/GameTimerSystem.h"
 #include "game/gameplay/systems/GroundPositionMarker.h"
+#include "game/gameplay/systems/MoveCameraWithFollowersSystem.h"
 #include "game/gameplay/systems/ResetGameFeature.h"
 #include "game/gameplay/systems/RoadPoints.h"
 #include "game/gameplay/systems/ScaleSystem.h"
@@ -49,6 +58,7 @@
 #include "game/gameplay/views/CharPool.h"
 #include "game/gameplay/views/LayerSystem.h"
 #include "game/gameplay/views/PlayerCharViews.h"
+#include "game/shell/input/IInputService.h"
 #include "game/shell/services/IRandomService.h"
 #include "game/shell/services/ITimeService.h"
 #include "game/shell/services/NamesController.h"
@@ -59,8 +69,7 @@
 // the types its constructor takes, each passed as the object the container resolves for it. The
 // order is binding: what a member changes is seen by the members below it in the same pass and by
 // those above it in the next one. This one table gives the container bindings, the runner's
-// properties and the order of its list; members that do not exist yet are kept at their places as
-// comments naming the work that brings them.
+// properties and the order of its list.
 #define CROWD_GAME_SYSTEMS(X)                                                                              \
     /*  1 */ X(CreateGameTimerSystem, Contexts, GeneralSettings)                                           \
     /*  2 */ X(GameTimerSystem, Contexts, ITimeService, signals::SignalBus)                                \
@@ -68,13 +77,13 @@
     /*  4 */ X(DestroySpawnTimerOnGameOverSystem, Contexts)                                                \
     /*  5 */ X(DestroyTimerSystem, Contexts)                                                               \
     /*  6 */ X(CollectFinalScoreSystem, Contexts, GeneralSettings, signals::SignalBus)                     \
-    /*  7 ConfigCameraSystem: camera work */                                                               \
-    /*  8 CameraFollowSystem: camera work */                                                               \
+    /*  7 */ X(ConfigCameraSystem, Contexts, CameraView)                                                   \
+    /*  8 */ X(CameraFollowSystem, Contexts, ITimeService)                                                 \
     /*  9 */ X(LayerSystem, Contexts)                                                                      \
     /* 10 */ X(SpawnTimerSystem, Contexts, ITimeService, EntityConfigService, RoadPoints, SpawnerSettings, \
                GeneralSettings)                                                                            \
     /* 11 */ X(ScaleWithFollowersSystem, Contexts)                                                         \
-    /* 12 MoveCameraWithFollowersSystem: camera work */                                                    \
+    /* 12 */ X(MoveCameraWithFollowersSystem, Contexts)                                                    \
     /* 13 */ X(ChangeColorSystem, Contexts)                                                                \
     /* 14 */ X(NavMeshAgentSpeedSystem, Contexts)                                                          \
     /* 15 */ X(StartBotsSystem, Contexts, IRandomService)                                                  \
@@ -89,10 +98,10 @@
     /* 24 */ X(AnimSpeedMultiplierSystem, Contexts)                                                        \
     /* 25 */ X(ScaleSystem, Contexts)                                                                      \
     /* 26 */ X(ChangePlayerViewSystem, Contexts)                                                           \
-    /* 27 InputEmitSystem: input work */                                                                   \
+    /* 27 */ X(InputEmitSystem, Contexts, IInputService)                                                   \
     /* 28 */ X(AddCharViewSystem, Contexts, CharPool)                                                      \
     /* 29 */ X(AddResourceViewSystem, Contexts, PlayerCharViews)                                           \
-    /* 30 ApplyInputSystem: input work */                                                                  \
+    /* 30 */ X(ApplyInputSystem, Contexts, CrowdSettings)                                                  \
     /* 31 */ X(AddPreviousPositionSystem, Contexts)                                                        \
     /* 32 */ X(ApplyAvoidancePrioritySystem, Contexts)                                                     \
     /* 33 */ X(ApplyNavMeshAgentRadiusSystem, Contexts)                                                    \
@@ -102,9 +111,9 @@
     /* 37 */ X(CheckTargetReachedSystem, Contexts)                                                         \
     /* 38 */ X(StartWalkSystem, Contexts)                                                                  \
     /* 39 */ X(MoveSystem, Contexts, ITimeService)                                                         \
-    /* 40 LookAtFeature: rotation work */                                                                  \
-    /* 41 TargetRotationFeature: rotation work */                                                          \
-    /* 42 RotateWithSpeedSystem: rotation work */                                                          \
+    /* 40 */ X(LookAtFeature, Contexts, ITimeService)                                                      \
+    /* 41 */ X(TargetRotationFeature, Contexts, ITimeService)                                              \
+    /* 42 */ X(RotateWithSpeedSystem, Contexts, ITimeService)                                              \
     /* 43 */ X(ApplyPositionAndRotationToTransformSystem, Contexts)                                        \
     /* 44 */ X(ApplyRotationToTransformSystem, Contexts)                                                   \
     /* 45 */ X(SyncPositionWithTransformSystem, Contexts)                                                  \

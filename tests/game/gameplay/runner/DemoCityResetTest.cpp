@@ -8,6 +8,7 @@
 #include "game/gameplay/views/CharView.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/game/gameplay/runner/PlayerControlBindings.h"
 #include "tests/game/gameplay/systems/MatchTestSupport.h"
 
 namespace crowd {
@@ -22,6 +23,7 @@ protected:
         testing::MatchWorldInstaller worldBindings(world);
         EcsSceneInstaller ecsBindings;
         container.Install(worldBindings);
+        container.Install(playerControl);
         container.Install(ecsBindings);
         container.Build();
         container.Start();
@@ -52,6 +54,7 @@ protected:
     Contexts& contexts = Contexts::sharedInstance();
     GameContext& game = contexts.game();
     testing::MatchWorld world{testing::MatchWorld::DemoCity{}};
+    testing::PlayerControlBindings playerControl{world};
     di::Container container;
 };
 
@@ -130,7 +133,8 @@ TEST_F(DemoCityResetTest, TheNextMatchReusesThePooledCharacters) {
     EXPECT_EQ(Members(game, GameMatcher::People()).at(0)->objectView()->SceneObject, firstCharacter)
         << "the pool hands its characters out again from the first";
     EXPECT_EQ(static_cast<int>(Members(game, GameMatcher::ObjectView()).size()),
-              world.spawnerSettings.InitialCount + world.generalSettings.PlayerCount);
+              world.spawnerSettings.InitialCount + world.generalSettings.PlayerCount + 1)
+        << "the characters and the camera";
     EXPECT_EQ(game.retainedEntitiesCount(), 0);
 }
 

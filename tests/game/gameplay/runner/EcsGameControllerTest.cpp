@@ -10,6 +10,7 @@
 #include "platform/di/Container.h"
 #include "platform/ecs/EcsError.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/game/gameplay/runner/PlayerControlBindings.h"
 #include "tests/game/gameplay/systems/MatchTestSupport.h"
 
 namespace crowd {
@@ -27,6 +28,7 @@ protected:
         testing::MatchWorldInstaller worldBindings(world);
         EcsSceneInstaller ecsBindings;
         container.Install(worldBindings);
+        container.Install(playerControl);
         container.Install(ecsBindings);
         container.Build();
         container.Start();
@@ -38,6 +40,7 @@ protected:
     Contexts& contexts = Contexts::sharedInstance();
     GameContext& game = contexts.game();
     testing::MatchWorld world;
+    testing::PlayerControlBindings playerControl{world};
     di::Container container;  // disposed before the scene objects go
 };
 
@@ -79,7 +82,7 @@ TEST_F(EcsGameControllerTest, NewEntitiesGetTheirViewsInThePassAfterTheReset) {
     container.Tick();
 
     const auto shown = Members(game, GameMatcher::ObjectView());
-    EXPECT_EQ(shown.size(), 4u) << "two pedestrians, the bot and the player's leader";
+    EXPECT_EQ(shown.size(), 5u) << "the camera, two pedestrians, the bot and the player's leader";
     for (GameEntity* entity : shown)
         EXPECT_EQ(entity->objectView()->SceneObject->entityLink().entity(), entity);
 }
@@ -87,17 +90,19 @@ TEST_F(EcsGameControllerTest, NewEntitiesGetTheirViewsInThePassAfterTheReset) {
 TEST_F(EcsGameControllerTest, AMemberThatThrowsAbandonsTheRestOfThePass) {
     world.FireSceneChange(false);
     game.CreateEntity()->isCamera(true);
-    game.CreateEntity()->isCamera(true);
+    GameEntity& secondCamera = *game.CreateEntity();
+    secondCamera.isCamera(true);
     GameEntity& doomed = *game.CreateEntity();
     doomed.isDestroyed(true);
     const int doomedIndex = doomed.creationIndex();
     RequestReset();
 
-    EXPECT_THROW(container.Tick(), ecs::EcsError) << "the reset finds two cameras";
+    EXPECT_THROW(container.Tick(), ecs::EcsError) << "the camera follow finds two cameras";
     EXPECT_FALSE(PlayerExists()) << "the reset steps after the failing one did not run";
     EXPECT_TRUE(doomed.isEnabled() && doomed.creationIndex() == doomedIndex)
         << "the cleanup pass did not run";
 
+    secondCamera.Destroy();
     container.Tick();
 
     EXPECT_TRUE(PlayerExists()) << "the next pass runs the steps that still hold the request";

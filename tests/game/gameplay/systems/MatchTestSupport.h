@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/ecs/Contexts.h"
+#include "game/gameplay/systems/CameraScripts.h"
 #include "game/gameplay/systems/EntityConfigService.h"
 #include "game/gameplay/systems/GroundPositionMarker.h"
 #include "game/gameplay/systems/MatchScripts.h"
@@ -36,23 +37,14 @@
 
 namespace crowd::testing {
 
-// Scene scripts that the game's scenes and character template name but that other parts of the
-// game provide (the camera view and the contact trigger); here they only take their editor fields
-// and put nothing into an entity.
+// The contact trigger that the character template names but that the crowd rules provide; here it
+// only takes its editor fields and puts nothing into an entity.
 class FieldsOnlyScript final : public AbstractViewComponent {
 public:
     void Initialize(Contexts&, GameEntity&) override {}
 };
 
 inline void RegisterFieldsOnlyScripts(engine::ComponentTypes& types) {
-    types.Register<FieldsOnlyScript>("CameraView", [](auto&, const engine::FieldReader& fields) {
-        fields.ReadComponents<engine::Component>("_viewComponents");
-    });
-    types.Register<FieldsOnlyScript>("CameraOffsetViewComponent",
-                                     [](auto&, const engine::FieldReader& fields) {
-                                         fields.ReadFloat("_distance");
-                                         fields.ReadFloat("_height");
-                                     });
     types.Register<FieldsOnlyScript>(
         "CharTriggerViewComponent",
         [](auto&, const engine::FieldReader& fields) { fields.ReadComponent("_collider"); });
@@ -64,6 +56,7 @@ public:
     MatchEngine() : engine(engine::EngineSettings{std::filesystem::path(CROWD_SOURCE_DIR) / "assets", {}}) {
         RegisterViewScripts(engine.componentTypes());
         RegisterMatchScripts(engine.componentTypes());
+        RegisterCameraScripts(engine.componentTypes());
         RegisterFieldsOnlyScripts(engine.componentTypes());
         bus.Declare<SceneChangeSignal>();
     }

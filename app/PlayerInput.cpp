@@ -1,0 +1,42 @@
+#include "app/PlayerInput.h"
+
+#include <unistd.h>
+#include <stdexcept>
+
+#include "platform/input/InputConfig.h"
+#include "platform/input/KeyboardDevice.h"
+#include "platform/input/RawTerminal.h"
+#include "platform/input/ScriptedDevice.h"
+
+namespace crowd {
+
+PlayerInput::PlayerInput(const std::filesystem::path& inputMaps, const InputSource& source)
+    : _manager(input::LoadInputConfig(inputMaps)) {
+    if (source.kind == InputSource::Kind::None)
+        return;
+    if (source.kind == InputSource::Kind::Script) {
+        _script = std::make_unique<input::ScriptedDevice>(input::LoadInputScript(source.script));
+        _manager.AddDevice(*_script);
+        return;
+    }
+    _terminal = std::make_unique<input::RawTerminal>(STDIN_FILENO);
+    if (!_terminal->IsTerminal())
+        throw std::runtime_error("playing from the keyboard needs a terminal on standard input");
+    _keyboard = std::make_unique<input::KeyboardDevice>(_manager.config());
+    _manager.AddDevice(*_keyboard);
+}
+
+PlayerInput::~PlayerInput() {
+    if (_keyboard)
+        _manager.RemoveDevice(*_keyboard);
+    if (_script)
+        _manager.RemoveDevice(*_script);
+}
+
+void PlayerInput::Update(double now) {
+    if (_keyboard)
+        _keyboard->Feed(_terminal->ReadAvailable());
+    _manager.Update(now);
+}
+
+}  // namespace crowd
