@@ -1,32 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "game/gameplay/movement/InputEmitSystem.h"
-#include "game/shell/input/IInputService.h"
 #include "platform/ecs/EcsError.h"
 #include "tests/game/gameplay/movement/MovementTestSupport.h"
+#include "tests/game/shell/input/IdleInputService.h"
 
 namespace crowd {
 namespace {
 
 // A stick set by hand; no button is ever down.
-class StickInputService final : public IInputService {
+class StickInputService final : public testing::IdleInputService {
 public:
-    void DisableInput() override {}
-    void SetCategory(bool, int) override {}
-    bool CategoryEnabled(int) const override { return false; }
-    bool StartGame() const override { return false; }
-    bool StartBigger() const override { return false; }
-    bool RateGame() const override { return false; }
-    bool OpenSkins() const override { return false; }
-    bool ApplySelectedSkin() const override { return false; }
-    bool CloseSkins() const override { return false; }
-    bool RentPlayer() const override { return false; }
-    bool SetName() const override { return false; }
-    bool ContinueFromTimeout() const override { return false; }
-    bool ContinueFromKilled() const override { return false; }
-    bool DoubleContinue() const override { return false; }
-    bool RateNow() const override { return false; }
-    bool RateLater() const override { return false; }
     float VerticalAxis() const override { return vertical; }
     float HorizontalAxis() const override { return horizontal; }
 

@@ -1,4 +1,5 @@
 #include "game/shell/input/GameInputController.h"
+#include "tests/game/shell/input/IdleInputService.h"
 
 #include <gtest/gtest.h>
 
@@ -15,28 +16,12 @@ namespace {
 using Category = InputConsts::Category;
 
 // Records the map switches it is asked for, as "off" and "on <category>".
-class RecordingInputService final : public IInputService {
+class RecordingInputService final : public testing::IdleInputService {
 public:
     void DisableInput() override { calls.push_back("off"); }
     void SetCategory(bool state, int categoryId) override {
         calls.push_back((state ? "on " : "disable ") + std::to_string(categoryId));
     }
-    bool CategoryEnabled(int) const override { return false; }
-    bool StartGame() const override { return false; }
-    bool StartBigger() const override { return false; }
-    bool RateGame() const override { return false; }
-    bool OpenSkins() const override { return false; }
-    bool ApplySelectedSkin() const override { return false; }
-    bool CloseSkins() const override { return false; }
-    bool RentPlayer() const override { return false; }
-    bool SetName() const override { return false; }
-    bool ContinueFromTimeout() const override { return false; }
-    bool ContinueFromKilled() const override { return false; }
-    bool DoubleContinue() const override { return false; }
-    bool RateNow() const override { return false; }
-    bool RateLater() const override { return false; }
-    float VerticalAxis() const override { return 0.0f; }
-    float HorizontalAxis() const override { return 0.0f; }
 
     std::vector<std::string> calls;
 };
