@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/SceneObject.h"
+#include "tests/platform/engine/VectorExpectations.h"
 
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const Vector3& expected, const Vector3& actual) {
-    EXPECT_NEAR(expected.x, actual.x, kTolerance);
-    EXPECT_NEAR(expected.y, actual.y, kTolerance);
-    EXPECT_NEAR(expected.z, actual.z, kTolerance);
-}
+using testing::ExpectNear;
+using testing::kTolerance;
 
 class TransformTest : public ::testing::Test {
 protected:

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/gameplay/runner/EcsSceneInstaller.h"
 #include "game/gameplay/views/CharView.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SceneObject.h"
@@ -20,13 +19,7 @@ using testing::Members;
 class DemoCityResetTest : public ::testing::Test {
 protected:
     DemoCityResetTest() {
-        testing::MatchWorldInstaller worldBindings(world);
-        EcsSceneInstaller ecsBindings;
-        container.Install(worldBindings);
-        container.Install(playerControl);
-        container.Install(ecsBindings);
-        container.Build();
-        container.Start();
+        testing::StartRunner(container, world, playerControl);
         world.FireSceneChange(false);
     }
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/gameplay/runner/EcsSceneInstaller.h"
 #include "game/gameplay/views/CharView.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/EcsError.h"
@@ -25,13 +24,7 @@ protected:
         world.generalSettings.PlayerCount = 2;
         world.spawnerSettings.InitialCount = 2;
         world.random->ints.assign(8, 0);
-        testing::MatchWorldInstaller worldBindings(world);
-        EcsSceneInstaller ecsBindings;
-        container.Install(worldBindings);
-        container.Install(playerControl);
-        container.Install(ecsBindings);
-        container.Build();
-        container.Start();
+        testing::StartRunner(container, world, playerControl);
     }
 
     void RequestReset() { game.CreateEntity()->isResetGame(true); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/gameplay/runner/EcsSceneInstaller.h"
 #include "game/gameplay/systems/CameraView.h"
 #include "game/shell/input/IInputService.h"
 #include "game/shell/input/MappedInputService.h"
@@ -42,5 +43,16 @@ private:
     input::InputManager _input;
     std::shared_ptr<MappedInputService> _service;
 };
+
+// Builds and starts the runner over `world` in `container`, as the game scene's container wires it.
+inline void StartRunner(di::Container& container, MatchWorld& world, PlayerControlBindings& playerControl) {
+    MatchWorldInstaller worldBindings(world);
+    EcsSceneInstaller ecsBindings;
+    container.Install(worldBindings);
+    container.Install(playerControl);
+    container.Install(ecsBindings);
+    container.Build();
+    container.Start();
+}
 
 }  // namespace crowd::testing
