@@ -3,9 +3,13 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/GameHost.h"
+#include "platform/engine/Application.h"
+#include "platform/storage/DataFolderLock.h"
+#include "platform/storage/FileSafety.h"
 
 #ifndef CROWD_ASSETS_DIR
 #define CROWD_ASSETS_DIR "assets"
@@ -15,6 +19,29 @@ namespace {
 
 // Played when no other input is asked for: the player's crowd takes a tour of the city's streets.
 const std::string kDefaultRun = "input/DefaultRun.json";
+
+// One run at a time keeps its files in a data folder; a second one stops here, unless it plays
+// without saving. When the folder cannot be locked at all, nothing in it is written either.
+// Returns false when the run must stop.
+bool LockDataFolder(const std::filesystem::path& folder, bool save,
+                    std::optional<storage::DataFolderLock>& lock) {
+    if (!save) {
+        storage::AllowWrites(false);
+        return true;
+    }
+    try {
+        lock.emplace(folder);
+    } catch (const storage::FolderInUse& error) {
+        std::cerr << "crowd: " << error.what()
+                  << ". Close that game, choose another folder with --data-dir, or play without saving "
+                     "with --no-save.\n";
+        return false;
+    } catch (const std::exception& error) {
+        std::cerr << "crowd: cannot lock the data folder (" << error.what() << "); playing without saving\n";
+        storage::AllowWrites(false);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -35,6 +62,9 @@ int main(int argc, char** argv) {
                  "Run frames at wall-clock pace (default: fixed step, as fast as possible)");
     cli.add_option("-d,--data-dir", options.dataDirectory,
                    "Folder of the player's files (made when missing)");
+    bool noSave = false;
+    cli.add_flag("--no-save", noSave,
+                 "Play without saving: the data folder stays as it is (for a second run on a folder in use)");
     auto* playFlag = cli.add_flag("--play", play,
                                   "Steer the crowd with the arrow keys or WASD of this terminal (real time)");
     cli.add_option("--input", inputScript, "Play the input script FILE (default: " + kDefaultRun + ")")
@@ -50,6 +80,12 @@ int main(int argc, char** argv) {
         options.input.kind = crowd::InputSource::Kind::Script;
         options.input.script = inputScript.empty() ? options.assetsFolder / kDefaultRun : inputScript;
     }
+
+    if (options.dataDirectory.empty())
+        options.dataDirectory = engine::Application::DefaultPersistentDataPath();
+    std::optional<storage::DataFolderLock> dataLock;
+    if (!LockDataFolder(options.dataDirectory, !noSave, dataLock))
+        return 1;
 
     try {
         crowd::GameHost host(options, &std::cout);

@@ -1,16 +1,20 @@
 #include "platform/storage/FileSafety.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <string>
 #include <system_error>
 
 namespace storage {
 namespace {
+
+std::atomic<bool> writesAllowed{true};
+std::atomic<unsigned> temporaryCount{0};
 
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error) {
     throw std::filesystem::filesystem_error(
@@ -26,20 +30,57 @@ std::string UtcTimeStamp() {
     return text;
 }
 
+// A new file beside `path` that no other write uses: the process id and a counter tell the writes
+// apart, and the exclusive create skips a name left behind by a process that was killed.
+int CreateTemporaryFile(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    const std::string prefix = ".tmp-" + std::to_string(::getpid()) + "-";
+    for (;;) {
+        temporary = path;
+        temporary += prefix + std::to_string(temporaryCount++);
+        const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ::ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable. A file system that cannot flush a folder says EINVAL; it keeps
+// its names by other means.
+void FlushFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path opened = folder.empty() ? "." : folder;
+    const int handle = ::open(opened.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        Fail("Cannot open the folder", opened, errno);
+    const bool flushed = ::fsync(handle) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(handle);
+    if (!flushed)
+        Fail("Cannot flush the folder", opened, error);
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-
-    errno = 0;
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr)
+    if (!WritesAllowed())
+        return;
+    std::filesystem::path temporary;
+    const int file = CreateTemporaryFile(path, temporary);
+    if (file < 0)
         Fail("Cannot create the file", temporary, errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    const bool written = WriteAll(file, bytes) && ::fsync(file) == 0;
     const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
+    const bool closed = ::close(file) == 0;
     std::error_code ignored;
     if (!written || !closed) {
         std::filesystem::remove(temporary, ignored);
@@ -52,9 +93,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         std::filesystem::remove(temporary, ignored);
         throw std::filesystem::filesystem_error("Cannot replace the file", path, renameError);
     }
+    FlushFolder(path.parent_path());
 }
 
 std::filesystem::path SetAsideDamagedFile(const std::filesystem::path& path, SetAside how) {
+    if (!WritesAllowed())
+        Fail("Saving is off for this run; cannot set aside", path, EROFS);
     std::filesystem::path base = path;
     base += ".corrupt-" + UtcTimeStamp();
     std::filesystem::path target = base;
@@ -67,6 +111,14 @@ std::filesystem::path SetAsideDamagedFile(const std::filesystem::path& path, Set
     else
         std::filesystem::copy_file(path, target);
     return target;
+}
+
+void AllowWrites(bool allowed) {
+    writesAllowed = allowed;
+}
+
+bool WritesAllowed() {
+    return writesAllowed;
 }
 
 }  // namespace storage

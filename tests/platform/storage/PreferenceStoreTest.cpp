@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/game/shell/services/TemporaryFolder.h"
+#include "tests/platform/storage/FileSizeLimit.h"
 #include "tests/platform/storage/KillWhileSaving.h"
 
 namespace storage {
@@ -147,9 +148,10 @@ TEST_F(PreferenceStoreTest, AFailedWriteIsReportedAndKeepsTheOldFileAndTheValueI
     PreferenceStore store = Open();
     store.SetInt("a", 1);
     const std::string before = TemporaryFolder::Read(file);
-    std::filesystem::create_directory(folder.path() / "Preferences.json.tmp");
-
-    store.SetInt("a", 2);
+    {
+        test_support::FileSizeLimit full(0);
+        store.SetInt("a", 2);
+    }
 
     EXPECT_EQ(store.GetInt("a", 0), 2);
     EXPECT_EQ(TemporaryFolder::Read(file), before);

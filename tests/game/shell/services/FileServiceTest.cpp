@@ -7,6 +7,7 @@
 
 #include "game/shell/services/EncryptedFileService.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
+#include "tests/platform/storage/FileSizeLimit.h"
 
 namespace crowd {
 namespace {
@@ -58,10 +59,10 @@ TEST_F(FileServiceTest, ReadingAMissingFileRaisesAnErrorNamingIt) {
 
 TEST_F(FileServiceTest, FailedWriteRaisesAnErrorAndKeepsTheOldContent) {
     const std::filesystem::path file = folder.Write("PlayerState.json", "old");
-    // The temporary file cannot be made where a folder of its name stands.
-    std::filesystem::create_directory(folder.path() / "PlayerState.json.tmp");
-
-    EXPECT_THROW(files.StringToFile("new", file), std::filesystem::filesystem_error);
+    {
+        storage::test_support::FileSizeLimit full(0);
+        EXPECT_THROW(files.StringToFile("new", file), std::filesystem::filesystem_error);
+    }
     EXPECT_EQ(TemporaryFolder::Read(file), "old");
     EXPECT_THROW(files.StringToFile("new", folder.path() / "no-such-folder" / "file.json"),
                  std::filesystem::filesystem_error);

@@ -1,0 +1,95 @@
+#include "platform/storage/FileSafety.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "tests/game/shell/services/TemporaryFolder.h"
+#include "tests/platform/storage/FileSizeLimit.h"
+
+namespace storage {
+namespace {
+
+using crowd::testing::TemporaryFolder;
+using test_support::FileSizeLimit;
+
+std::size_t FileCount(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// Whether `text` is one of the writers' whole contents.
+bool IsWhole(const std::string& text, std::size_t size) {
+    return text.size() == size && text.find_first_not_of(text[0]) == std::string::npos;
+}
+
+TEST(FileSafetyTest, TwoProcessesSavingOneFileNeverLeaveItDamaged) {
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "PlayerState.json";
+    constexpr std::size_t kSize = 256 * 1024;
+    WriteFileAtomically(file, std::string(kSize, 'a'));
+
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            try {
+                for (int i = 0; i < 40; ++i)
+                    WriteFileAtomically(file, std::string(kSize, w == 0 ? 'a' : 'b'));
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+    }
+    // Reads while they write: every read finds one writer's whole content.
+    int running = 2;
+    int failedWriters = 0;
+    while (running > 0) {
+        const std::string text = TemporaryFolder::Read(file);
+        ASSERT_TRUE(IsWhole(text, kSize)) << "read " << text.size() << " bytes";
+        int status = 0;
+        for (pid_t& writer : writers) {
+            if (writer > 0 && ::waitpid(writer, &status, WNOHANG) == writer) {
+                writer = 0;
+                --running;
+                failedWriters += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+            }
+        }
+    }
+
+    EXPECT_EQ(failedWriters, 0);
+    EXPECT_TRUE(IsWhole(TemporaryFolder::Read(file), kSize));
+    EXPECT_EQ(FileCount(folder.path()), 1u) << "a temporary file was left behind";
+}
+
+TEST(FileSafetyTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Write("PlayerState.json", "old");
+    {
+        FileSizeLimit full(0);
+        EXPECT_THROW(WriteFileAtomically(file, "new"), std::filesystem::filesystem_error);
+    }
+    EXPECT_EQ(TemporaryFolder::Read(file), "old");
+    EXPECT_EQ(FileCount(folder.path()), 1u);
+}
+
+TEST(FileSafetyTest, WithWritesOffNothingInTheFolderChanges) {
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Write("PlayerState.json", "old");
+    AllowWrites(false);
+
+    WriteFileAtomically(file, "new");
+    WriteFileAtomically(folder.path() / "Preferences.json", "new");
+    EXPECT_THROW(SetAsideDamagedFile(file, SetAside::Move), std::filesystem::filesystem_error);
+    AllowWrites(true);
+
+    EXPECT_EQ(TemporaryFolder::Read(file), "old");
+    EXPECT_EQ(FileCount(folder.path()), 1u);
+}
+
+}  // namespace
+}  // namespace storage
