@@ -10,6 +10,7 @@
 #include "platform/engine/DebugDraw.h"
 #include "platform/engine/navigation/Navigation.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/engine/ui/UserInterfaceComponents.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ Engine::Engine(EngineSettings settings)
       _resources(std::move(settings.assetsFolder), _componentTypes),
       _scenes(_resources) {
     RegisterBuiltInComponents(_componentTypes);
+    RegisterUserInterfaceComponents(_componentTypes);
     Physics::Install(*this);
     Navigation::Install(*this);
 }
@@ -87,9 +89,10 @@ void Engine::RunFrame() {
                              FramePhase::Scheduler, FramePhase::Tweens, FramePhase::Navigation}) {
         RunHooks(phase);
     }
+    _scenes.UpdateAll();
+    RunHooks(FramePhase::Present);
     _runningHooks = false;
     DropRemovedHooks();
-    _scenes.UpdateAll();
     _scenes.DestroyPending();
 }
 

@@ -24,6 +24,7 @@ enum class FramePhase {
     Scheduler,   // timed routines
     Tweens,      // tweens
     Navigation,  // navigation agents
+    Present,     // after the views: what the frame shows is final (drawing, the text of the screens)
 };
 
 struct EngineSettings {
@@ -40,7 +41,8 @@ using HookId = std::uint64_t;
 //   4. the hooks of FramePhase Input, Update, Contacts, Scheduler, Tweens, Navigation, each phase
 //      in registration order;
 //   5. the views: Update() of every active and enabled component, scene by scene in load order;
-//   6. objects and components destroyed during the frame go (OnDisable, OnDestroy).
+//   6. the hooks of FramePhase Present, in registration order;
+//   7. objects and components destroyed during the frame go (OnDisable, OnDestroy).
 // An exception escaping a hook or a component call is written to the console as an error line;
 // the frame goes on with the next hook, and the loop with the next frame.
 // The engine installs its own trigger-contact step and navigation step (with their component
@@ -68,7 +70,7 @@ public:
     void Quit() { _quitRequested = true; }
 
 private:
-    static constexpr std::size_t kPhaseCount = 6;
+    static constexpr std::size_t kPhaseCount = 7;
 
     struct Hook {
         HookId id;

@@ -170,6 +170,16 @@ const Shader* FieldReader::ReadShader(std::string_view field) const {
     return shader;
 }
 
+const json& FieldReader::ReadDataResource(std::string_view field) const {
+    const json& value = Require(field);
+    if (!value.is_string())
+        Fail(field, "expected the name of a data resource");
+    const json* document = _file->resources().LoadData(value.get<std::string>());
+    if (document == nullptr)
+        Fail(field, "no data resource named '" + value.get<std::string>() + "'");
+    return *document;
+}
+
 const ObjectTemplate* FieldReader::ReadTemplate(std::string_view field) const {
     const json& value = Require(field);
     if (value.is_null())

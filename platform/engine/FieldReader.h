@@ -59,6 +59,8 @@ public:
     Material* ReadMaterial(std::string_view field) const;
     const Shader* ReadShader(std::string_view field) const;
     const ObjectTemplate* ReadTemplate(std::string_view field) const;
+    // The document of the data resource the field names (never null: a missing one is refused).
+    const nlohmann::json& ReadDataResource(std::string_view field) const;
 
     // A nested record, and a list of them, read with the same rules.
     FieldReader ReadRecord(std::string_view field) const;

@@ -23,6 +23,7 @@ protected:
 
 TEST_F(EngineTest, RunsThePhasesInTheirOrder) {
     // Registered out of order on purpose: the phase decides, then the order of registration.
+    engine.AddHook(FramePhase::Present, [&] { log.push_back("present"); });
     engine.AddHook(FramePhase::Navigation, [&] { log.push_back("navigation"); });
     engine.AddHook(FramePhase::Update, [&] { log.push_back("input controller"); });
     engine.AddHook(FramePhase::Tweens, [&] { log.push_back("tweens"); });
@@ -36,7 +37,7 @@ TEST_F(EngineTest, RunsThePhasesInTheirOrder) {
 
     engine.RunFrame();
     EXPECT_THAT(log, ElementsAre("view.Start", "input devices", "input controller", "system runner",
-                                 "contacts", "scheduler", "tweens", "navigation", "view.Update"));
+                                 "contacts", "scheduler", "tweens", "navigation", "view.Update", "present"));
 }
 
 TEST_F(EngineTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
