@@ -1,7 +1,8 @@
 #include "platform/engine/FieldReader.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstdint>
+#include <utility>
 
 #include "platform/engine/DataError.h"
 #include "platform/engine/Material.h"
@@ -19,6 +20,13 @@ bool IsNumberArray(const json& value, std::size_t minimum, std::size_t maximum) 
 }
 
 }  // namespace
+
+std::optional<int> Int32Of(const json& value) {
+    const bool fits = value.is_number_unsigned()
+                          ? std::in_range<int>(value.get<std::uint64_t>())
+                          : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+    return fits ? std::optional<int>(value.get<int>()) : std::nullopt;
+}
 
 bool FieldReader::Has(std::string_view field) const {
     return _record->fields->contains(field);
@@ -57,12 +65,10 @@ float FieldReader::ReadFloat(std::string_view field, float fallback) const {
 }
 
 int FieldReader::ReadInt(std::string_view field) const {
-    const json& value = Require(field);
-    if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-        value.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+    const std::optional<int> number = Int32Of(Require(field));
+    if (!number)
         Fail(field, "expected a 32-bit integer");
-    }
-    return value.get<int>();
+    return *number;
 }
 
 int FieldReader::ReadInt(std::string_view field, int fallback) const {

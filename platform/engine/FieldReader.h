@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ class ObjectTemplate;
 class SceneObject;
 class Shader;
 class SceneFileReader;
+
+// The value as a 32-bit integer; none when it is no integer or lies outside that range (the JSON
+// library would wrap 18446744073709551615 to -1).
+std::optional<int> Int32Of(const nlohmann::json& value);
 
 // Reads the editor fields of one component (or of one record nested in them) from a scene file
 // or template. Every read checks the JSON type and raises DataError naming the file, the object

@@ -107,7 +107,10 @@ Material* Resources::LoadMaterial(std::string_view name) {
             return;
         SceneFileReader(path.string(), *this)
             .ReadRecord(SceneFileReader::Parse(path), [&](const FieldReader& fields) {
-                entry = std::make_unique<Material>(std::string(name), *fields.ReadShader("shader"));
+                const Shader* shader = fields.ReadShader("shader");
+                if (shader == nullptr)
+                    fields.Fail("shader", "a material needs a shader");
+                entry = std::make_unique<Material>(std::string(name), *shader);
                 entry->color(fields.ReadColor("color", Color{1.0f, 1.0f, 1.0f, 1.0f}));
             });
     });

@@ -36,9 +36,16 @@ json SceneFileReader::Parse(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream)
         throw DataError(path.string(), "", "", "cannot be read");
+    const auto limitDepth = [&path](int depth, json::parse_event_t, const json&) {
+        if (depth > kMaxJsonDepth) {
+            throw DataError(path.string(), "", "",
+                            "is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        }
+        return true;
+    };
     try {
-        return json::parse(stream);
-    } catch (const json::parse_error& error) {
+        return json::parse(stream, limitDepth);
+    } catch (const json::exception& error) {  // bad syntax, and numbers beyond a double (1e309)
         throw DataError(path.string(), "", "", std::string("is not valid JSON: ") + error.what());
     }
 }
@@ -61,7 +68,7 @@ SceneFileContent SceneFileReader::ReadScene(const json& document) {
         if (!objects->is_array())
             Fail("", "objects", "expected an array of objects");
         for (std::size_t i = 0; i < objects->size(); ++i) {
-            content.roots.push_back(BuildObject((*objects)[i], "", "objects[" + std::to_string(i) + "]"));
+            content.roots.push_back(BuildObject((*objects)[i], "", "objects[" + std::to_string(i) + "]", 1));
         }
     }
     const auto matrix = document.find("layerMatrix");
@@ -72,7 +79,7 @@ SceneFileContent SceneFileReader::ReadScene(const json& document) {
 }
 
 std::unique_ptr<SceneObject> SceneFileReader::ReadObject(const json& object) {
-    std::unique_ptr<SceneObject> built = BuildObject(object, "", "object");
+    std::unique_ptr<SceneObject> built = BuildObject(object, "", "object", 1);
     ReadAllFields();
     return built;
 }
@@ -81,8 +88,8 @@ LayerMatrix SceneFileReader::ReadLayerMatrix(const json& matrix) const {
     if (!matrix.is_object())
         Fail("", "layerMatrix", "expected an object");
     const auto isLayer = [](const json& layer) {
-        return layer.is_number_integer() && layer.get<int>() >= 0 &&
-               layer.get<int>() < LayerMatrix::kLayerCount;
+        const std::optional<int> number = Int32Of(layer);
+        return number && *number >= 0 && *number < LayerMatrix::kLayerCount;
     };
     LayerMatrix result;
     for (const auto& [key, value] : matrix.items()) {
@@ -101,9 +108,13 @@ LayerMatrix SceneFileReader::ReadLayerMatrix(const json& matrix) const {
 }
 
 std::unique_ptr<SceneObject> SceneFileReader::BuildObject(const json& object, const std::string& parentPath,
-                                                          const std::string& where) {
+                                                          const std::string& where, int depth) {
     if (!object.is_object())
         Fail(where, "", "an object is a JSON object");
+    if (depth > kMaxObjectDepth) {  // each level costs a frame of this builder's stack
+        Fail(parentPath, "children",
+             "objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    }
     const auto name = object.find("name");
     if (name == object.end() || !name->is_string() || name->get<std::string>().empty() ||
         name->get<std::string>().find('/') != std::string::npos) {
@@ -133,11 +144,10 @@ std::unique_ptr<SceneObject> SceneFileReader::BuildObject(const json& object, co
                 built->isStatic(value.get<bool>());
             }
         } else if (key == "layer") {
-            if (!value.is_number_integer() || value.get<int>() < 0 ||
-                value.get<int>() >= SceneObject::kLayerCount) {
+            const std::optional<int> layer = Int32Of(value);
+            if (!layer || *layer < 0 || *layer >= SceneObject::kLayerCount)
                 Fail(path, key, "expected a layer from 0 to 31");
-            }
-            built->layer(value.get<int>());
+            built->layer(*layer);
         } else if (key == "position") {
             transform.localPosition(expectVector(value, key));
         } else if (key == "rotation") {
@@ -159,7 +169,7 @@ std::unique_ptr<SceneObject> SceneFileReader::BuildObject(const json& object, co
             Fail(path, "children", "expected an array of objects");
         for (std::size_t i = 0; i < children->size(); ++i) {
             built->AddChild(
-                BuildObject((*children)[i], path, path + ": children[" + std::to_string(i) + "]"));
+                BuildObject((*children)[i], path, path + ": children[" + std::to_string(i) + "]", depth + 1));
         }
     }
     return built;

@@ -53,13 +53,18 @@ struct SceneFileContent {
 
 class SceneFileReader {
 public:
+    // Far beyond any real scene; a deeper one is refused rather than overflowing the stack.
+    static constexpr int kMaxObjectDepth = 64;
+    static constexpr int kMaxJsonDepth = 256;
+
     // `file` names the file in errors.
     SceneFileReader(std::string file, Resources& resources);
     SceneFileReader(const SceneFileReader&) = delete;
     SceneFileReader& operator=(const SceneFileReader&) = delete;
     ~SceneFileReader();
 
-    // Raises DataError when the file cannot be read or is not JSON.
+    // Raises DataError when the file cannot be read, is not JSON (a number beyond a double included)
+    // or is nested deeper than kMaxJsonDepth.
     static nlohmann::json Parse(const std::filesystem::path& path);
 
     SceneFileContent ReadScene(const nlohmann::json& document);
@@ -81,7 +86,7 @@ private:
 
     [[noreturn]] void Fail(std::string_view object, std::string_view field, const std::string& problem) const;
     std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& object, const std::string& parentPath,
-                                             const std::string& where);
+                                             const std::string& where, int depth);
     void BuildComponents(SceneObject& object, const nlohmann::json& components, const std::string& path);
     void ReadAllFields();
     void ReadFields(const nlohmann::json& fields, std::string objectPath, std::string fieldPrefix,

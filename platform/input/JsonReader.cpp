@@ -10,7 +10,10 @@ namespace input {
 bool JsonReader::Is(const Json& value, Kind kind) {
     switch (kind) {
         case Kind::Integer:
-            return value.is_number_integer() && value >= INT32_MIN && value <= INT32_MAX;
+            // An unsigned value is compared apart: the library would wrap 18446744073709551615 to -1.
+            return value.is_number_unsigned()
+                       ? value.get<std::uint64_t>() <= INT32_MAX
+                       : value.is_number_integer() && value >= INT32_MIN && value <= INT32_MAX;
         case Kind::Number:
             return value.is_number();
         case Kind::String:

@@ -48,14 +48,26 @@ TEST_F(ResourcesTest, MaterialsHaveAShaderAndAColour) {
     EXPECT_EQ(Shader::Find("Toon"), nullptr);
 }
 
-TEST_F(ResourcesTest, ABadAssetIsRefusedEveryTimeItIsAskedFor) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            resources.LoadMaterial("NoShader");
-            FAIL();
-        } catch (const DataError& error) {
-            EXPECT_THAT(error.file(), HasSubstr("materials/NoShader.json"));
-            EXPECT_EQ(error.field(), "shader");
+struct BadMaterial {
+    const char* name;
+    const char* field;
+    const char* problem;
+};
+
+TEST_F(ResourcesTest, ABadMaterialIsRefusedEveryTimeItIsAskedFor) {
+    const BadMaterial bad[] = {{"NoShader", "shader", "missing"},
+                               {"NullShader", "shader", "a material needs a shader"},
+                               {"HugeColour", "", "number overflow"}};
+    for (const BadMaterial& material : bad) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                resources.LoadMaterial(material.name);
+                ADD_FAILURE() << material.name << " was accepted";
+            } catch (const DataError& error) {
+                EXPECT_THAT(error.file(), HasSubstr(std::string("materials/") + material.name + ".json"));
+                EXPECT_EQ(error.field(), material.field);
+                EXPECT_THAT(error.what(), HasSubstr(material.problem));
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/DataError.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneFileReader.h"
+#include "tests/game/shell/services/TemporaryFolder.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 #include "tests/platform/engine/StandInScripts.h"
 
@@ -63,7 +64,14 @@ const BadFile kBadFiles[] = {
         "_renderer": null, "_target": null, "_items": [{"Type": 1, "Objects": [], "Material": null,
         "Extra": 2}]}}]}]})",
      "A", "StandInView._items[0].Extra", "unknown field"},
+    {R"({"objects": [{"name": "A", "layer": 4294967297}]})", "A", "layer", "0 to 31"},
+    {R"({"objects": [{"name": "A", "components": [{"type": "Renderer"}, {"type": "StandInView", "fields": {
+        "_speed": 1, "_renderer": null, "_target": null,
+        "_items": [{"Type": 18446744073709551615, "Objects": [], "Material": null}]}}]}]})",
+     "A", "StandInView._items[0].Type", "32-bit integer"},
     {R"({"objects": [], "layerMatrix": {"ignore": [[13, 40]]}})", "", "layerMatrix.ignore", "layers 0..31"},
+    {R"({"objects": [], "layerMatrix": {"ignore": [[13, 4294967309]]}})", "", "layerMatrix.ignore",
+     "layers 0..31"},
     {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "StandInChecked",
         "fields": {"count": 0}}]}]}]})",
      "A/B", "StandInChecked", "count must be at least 1"},
@@ -90,6 +98,67 @@ TEST_P(SceneFileReaderTest, RefusesBadDataNamingFileObjectAndField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, SceneFileReaderTest, ::testing::ValuesIn(kBadFiles));
+
+// Builds a scene whose one root has `depth` - 1 generations of children below it.
+std::string NestedScene(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int level = 1; level <= depth; ++level)
+        text += R"({"name": "L", "children": [)";
+    for (int level = 1; level <= depth; ++level)
+        text += "]}";
+    return text + "]}";
+}
+
+TEST_F(SceneFileReaderTest, ObjectsNestedBeyondTheLimitAreRefusedWithoutExhaustingTheStack) {
+    EXPECT_NO_THROW(SceneFileReader("scenes/Deep.json", engine.resources())
+                        .ReadScene(nlohmann::json::parse(NestedScene(SceneFileReader::kMaxObjectDepth))));
+    for (int depth : {SceneFileReader::kMaxObjectDepth + 1, 20000}) {
+        try {
+            SceneFileReader("scenes/Deep.json", engine.resources())
+                .ReadScene(nlohmann::json::parse(NestedScene(depth)));
+            ADD_FAILURE() << "accepted a depth of " << depth;
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.field(), "children");
+            EXPECT_THAT(error.what(), HasSubstr("nested deeper than 64 levels"));
+        }
+    }
+}
+
+TEST_F(SceneFileReaderTest, AFaultInAMaterialThatTheSceneNamesIsReportedInTheMaterialsFile) {
+    try {
+        SceneFileReader("scenes/Bad.json", engine.resources())
+            .ReadScene(nlohmann::json::parse(
+                R"({"objects": [{"name": "A", "components": [{"type": "Renderer", "fields": {"material":
+                    "HugeColour"}}]}]})"));
+        FAIL() << "accepted a colour beyond a double";
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.file(), HasSubstr("materials/HugeColour.json"));
+        EXPECT_THAT(error.what(), HasSubstr("number overflow"));
+    }
+}
+
+struct BadJson {
+    const char* name;
+    std::string text;
+    const char* problem;
+};
+
+TEST(SceneFileReaderParseTest, EveryFaultOfTheJsonLibraryBecomesAnErrorNamingTheFile) {
+    crowd::testing::TemporaryFolder folder;
+    const BadJson bad[] = {
+        {"BeyondADouble", R"({"objects": [], "scale": 1e309})", "number overflow"},
+        {"TooDeep", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 256 levels"}};
+    for (const BadJson& file : bad) {
+        const std::filesystem::path path = folder.Write(std::string(file.name) + ".json", file.text);
+        try {
+            SceneFileReader::Parse(path);
+            ADD_FAILURE() << file.name << " was accepted";
+        } catch (const DataError& error) {
+            EXPECT_EQ(error.file(), path.string());
+            EXPECT_THAT(error.what(), HasSubstr(file.problem)) << file.name;
+        }
+    }
+}
 
 TEST(SceneFileReaderParseTest, RefusesFilesThatAreNotJson) {
     const auto broken = testing::TestAssets() / "scenes/Broken.json";

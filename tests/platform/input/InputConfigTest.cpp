@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadConfig{"customControllers[0].axes[0].name repeats",
                   [](json& d) { d["customControllers"][0]["axes"][0]["name"] = "Enter"; }},
         BadConfig{"maps[0].id must be a 32-bit integer", [](json& d) { d["maps"][0]["id"] = 4294967296; }},
+        BadConfig{"maps[0].id must be a 32-bit integer",
+                  [](json& d) { d["maps"][0]["id"] = 18446744073709551615u; }},
         BadConfig{"keyHoldSeconds must be above 0", [](json& d) { d["keyHoldSeconds"] = 0; }}));
 
 TEST(InputConfigTest, TheGamesMapsLoad) {
