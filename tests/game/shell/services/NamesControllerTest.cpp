@@ -64,13 +64,20 @@ TEST_P(NamesParsingTest, KeepsTheNonBlankLinesUntrimmed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Resources, NamesParsingTest,
-    ::testing::Values(NamesCase{"MixedLineEnds", "Ann\r\nBob\n\n  \nCy ", {"Ann", "Bob", "Cy "}},
-                      NamesCase{"CarriageReturnsOnly", "Ann\rBob\r", {"Ann", "Bob"}},
-                      NamesCase{"LastLineWithoutEnd", "Solo", {"Solo"}},
-                      NamesCase{"SpacesAroundStay", "  Ann  \n\tBob\t", {"  Ann  ", "\tBob\t"}},
-                      NamesCase{
-                          "UnicodeBlankLinesSkipped", "\u00A0\u3000\n\u2009\r\nZoë\u00A0", {"Zoë\u00A0"}},
-                      NamesCase{"InnerSpacesStay", "Mary Ann", {"Mary Ann"}}),
+    ::testing::Values(
+        NamesCase{"MixedLineEnds", "Ann\r\nBob\n\n  \nCy ", {"Ann", "Bob", "Cy "}},
+        NamesCase{"CarriageReturnsOnly", "Ann\rBob\r", {"Ann", "Bob"}},
+        NamesCase{"LastLineWithoutEnd", "Solo", {"Solo"}},
+        NamesCase{"SpacesAroundStay", "  Ann  \n\tBob\t", {"  Ann  ", "\tBob\t"}},
+        NamesCase{"UnicodeBlankLinesSkipped", "\u00A0\u3000\n\u2009\r\nZoë\u00A0", {"Zoë\u00A0"}},
+        NamesCase{"InnerSpacesStay", "Mary Ann", {"Mary Ann"}},
+        NamesCase{"InvalidBytesBecomeReplacementCharacters",
+                  "Ann\xFF\n\xC3(\n\xC0\xAF\n\xED\xA0\x80\nZo\xC3",
+                  {"Ann\uFFFD", "\uFFFD(", "\uFFFD\uFFFD", "\uFFFD\uFFFD\uFFFD", "Zo\uFFFD"}},
+        NamesCase{"LongNamesAreCutToTheNameFormsLimit",
+                  std::string(50000, 'a') + "\n" + std::string(33, 'b') + "\U0001F600\n" +
+                      std::string(34, 'c') + "\U0001F600z",
+                  {std::string(35, 'a'), std::string(33, 'b') + "\U0001F600", std::string(34, 'c')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NamesControllerTest, ResourceWithoutNamesGivesTheFallbackAndAnErrorLine) {
