@@ -1,9 +1,11 @@
 #include "platform/engine/SceneManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/engine/Console.h"
 #include "platform/engine/DataError.h"
@@ -139,9 +141,23 @@ void SceneManager::StepOperations() {
 void SceneManager::Finish(Operation& operation) {
     operation.handle->_done = true;
     if (operation.loading) {
+        Scene& scene = *operation.loading;
         Add(std::move(operation.loading), operation.layerMatrix);
+        Notify(_sceneLoaded, scene, "scene-loaded");
     } else if (Scene* scene = GetSceneByName(operation.name)) {
+        Notify(_sceneUnloading, *scene, "scene-unloading");
         Remove(*scene);
+    }
+}
+
+void SceneManager::Notify(const SceneListener& listener, Scene& scene, const char* what) {
+    if (!listener)
+        return;
+    try {
+        listener(scene);
+    } catch (const std::exception& error) {
+        Console::Error(std::string("Exception in the ") + what + " listener of scene '" + scene.name() +
+                       "': " + error.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ private:
 // scene's objects (OnDisable, OnDestroy) on its last step.
 class SceneManager {
 public:
+    using SceneListener = std::function<void(Scene&)>;
+
     // Frames an operation takes: its progress is k / kOperationSteps after its k-th step.
     static constexpr int kOperationSteps = 2;
 
@@ -55,6 +58,14 @@ public:
     // A new empty scene, loaded at once, for objects made by code; raises std::invalid_argument
     // when a scene of that name is loaded.
     Scene& CreateScene(std::string_view name);
+
+    // Called at the last step of an asynchronous load, once the scene has joined the loaded scenes
+    // and its objects have woken; and at the last step of an asynchronous unload, before the scene's
+    // objects are destroyed. The owner of a scene's own objects (its container) makes and drops them
+    // here. An exception a listener raises becomes a console error line. One listener each; an
+    // empty function removes it.
+    void OnSceneLoaded(SceneListener listener) { _sceneLoaded = std::move(listener); }
+    void OnSceneUnloading(SceneListener listener) { _sceneUnloading = std::move(listener); }
 
     // A loaded scene by name; nullptr when none.
     Scene* GetSceneByName(std::string_view name) const;
@@ -83,12 +94,15 @@ private:
     void Finish(Operation& operation);
     void Add(std::unique_ptr<Scene> scene, const std::optional<LayerMatrix>& layerMatrix);
     void Remove(Scene& scene);
+    static void Notify(const SceneListener& listener, Scene& scene, const char* what);
 
     Resources& _resources;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<std::unique_ptr<Operation>> _operations;
     Scene* _active = nullptr;
     LayerMatrix _layerMatrix;
+    SceneListener _sceneLoaded;
+    SceneListener _sceneUnloading;
 };
 
 }  // namespace engine

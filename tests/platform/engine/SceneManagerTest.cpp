@@ -118,6 +118,31 @@ TEST_F(SceneManagerTest, ObjectsWakeWhenTheLoadCompletesAndGoWhenTheSceneUnloads
     EXPECT_THAT(log, ElementsAre("recorder.Update", "recorder.OnDisable", "recorder.OnDestroy"));
 }
 
+TEST_F(SceneManagerTest, ListenersHearOfAsynchronousLoadsAfterTheWakeAndOfUnloadsBeforeTheDestruction) {
+    std::vector<std::string> log;
+    engine.componentTypes().Register<testing::Recorder>(
+        "Recorder", [&log](testing::Recorder& recorder, const FieldReader& fields) {
+            recorder.Bind(log, fields.ReadString("label"));
+        });
+    scenes.OnSceneLoaded([&log](Scene& scene) { log.push_back("loaded " + scene.name()); });
+    scenes.OnSceneUnloading([&log](Scene& scene) {
+        log.push_back("unloading " + scene.name() + (scene.isLoaded() ? "" : " (not loaded)"));
+    });
+    RunUntilDone(*scenes.LoadSceneAsync("Recorded"));
+    EXPECT_THAT(log, ElementsAre("recorder.Awake", "recorder.OnEnable", "loaded Recorded", "recorder.Start",
+                                 "recorder.Update"));
+    log.clear();
+    RunUntilDone(*scenes.UnloadSceneAsync("Recorded"));
+    EXPECT_THAT(log, ElementsAre("recorder.Update", "unloading Recorded", "recorder.OnDisable",
+                                 "recorder.OnDestroy"));
+
+    ConsoleCapture console;
+    scenes.OnSceneLoaded([](Scene&) { throw std::runtime_error("no container"); });
+    RunUntilDone(*scenes.LoadSceneAsync("Lobby"));
+    EXPECT_NE(scenes.GetSceneByName("Lobby"), nullptr);
+    EXPECT_THAT(console.errors, ElementsAre(HasSubstr("no container")));
+}
+
 TEST_F(SceneManagerTest, RefusesScenesItCannotLoad) {
     ConsoleCapture console;
     EXPECT_EQ(scenes.LoadSceneAsync("Nowhere"), nullptr);
