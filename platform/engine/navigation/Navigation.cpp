@@ -42,14 +42,16 @@ GroundRect Footprint(const Transform& transform, const Vector3& size) {
 
 }  // namespace
 
+void Navigation::ReadAgentFields(NavigationAgent& agent, const FieldReader& fields) {
+    agent.speed(fields.ReadFloat("speed", agent.speed()));
+    agent.radius(fields.ReadFloat("radius", agent.radius()));
+    agent.avoidancePriority(fields.ReadInt("avoidancePriority", agent.avoidancePriority()));
+    agent.stoppingDistance(fields.ReadFloat("stoppingDistance", agent.stoppingDistance()));
+}
+
 void Navigation::Install(Engine& engine) {
     ComponentTypes& types = engine.componentTypes();
-    types.Register<NavigationAgent>("NavigationAgent", [](NavigationAgent& agent, const FieldReader& fields) {
-        agent.speed(fields.ReadFloat("speed", agent.speed()));
-        agent.radius(fields.ReadFloat("radius", agent.radius()));
-        agent.avoidancePriority(fields.ReadInt("avoidancePriority", agent.avoidancePriority()));
-        agent.stoppingDistance(fields.ReadFloat("stoppingDistance", agent.stoppingDistance()));
-    });
+    types.Register<NavigationAgent>("NavigationAgent", ReadAgentFields);
     types.Register<NavigationArea>("NavigationArea", [](NavigationArea& area, const FieldReader& fields) {
         const Vector3 size = fields.ReadVector3("size");
         if (!(size.x > 0.0f) || !(size.z > 0.0f)) {

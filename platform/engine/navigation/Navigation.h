@@ -8,6 +8,7 @@
 namespace engine {
 
 class Engine;
+class FieldReader;
 class NavigationAgent;
 class NavigationArea;
 class NavigationObstacle;
@@ -27,6 +28,8 @@ public:
     //   NavigationArea      "size" [x, y, z] (required), "cellSize" 0.5, "clearance" 0
     //   NavigationObstacle  "size" [x, y, z], default [1, 1, 1]
     static void Install(Engine& engine);
+    // Reads the editor fields of a NavigationAgent (or a type derived from it) listed above.
+    static void ReadAgentFields(NavigationAgent& agent, const FieldReader& fields);
 
     // The walkable map, made again first when its area or buildings changed; nullptr while no area
     // is active or the active one cannot make a map (an error line says why).
