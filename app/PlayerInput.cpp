@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <stdexcept>
 
+#include "platform/engine/ui/TextInputField.h"
 #include "platform/input/InputConfig.h"
 #include "platform/input/KeyboardDevice.h"
 #include "platform/input/RawTerminal.h"
@@ -37,6 +38,8 @@ void PlayerInput::Update(double now) {
     if (_keyboard)
         _keyboard->Feed(_terminal->ReadAvailable());
     _manager.Update(now);
+    if (engine::TextInputField* field = engine::TextInputField::focused())
+        field->Type(_manager.typedText());
 }
 
 }  // namespace crowd

@@ -34,7 +34,8 @@ public:
 
     input::InputManager& manager() { return _manager; }
 
-    // Once per frame, before anything asks for input: the bytes the terminal sent, then the devices.
+    // Once per frame, before anything asks for input: the bytes the terminal sent, then the devices;
+    // the text typed goes to the input field that has the focus.
     void Update(double now);
 
 private:

@@ -47,6 +47,7 @@ void ElementStates::BeginFrame() {
     _downBefore.swap(_down);
     std::fill(_down.begin(), _down.end(), std::uint8_t{0});
     std::fill(_values.begin(), _values.end(), 0.0f);
+    _typedText.clear();
 }
 
 void ElementStates::SetAnalog(int element, float value) {

@@ -39,8 +39,11 @@ private:
     std::vector<ElementKind> _kinds;
 };
 
-// The state of every element in this frame and whether each key was down in the previous one.
-// Devices write it once per frame, after BeginFrame.
+// The state of every element in this frame and whether each key was down in the previous one,
+// and the text typed during the frame. Devices write it once per frame, after BeginFrame.
+//
+// Typed text is an edit stream: UTF-8 text, where '\b' erases the character before the caret and
+// '\n' ends the edit (Enter); devices write no other control characters.
 class ElementStates {
 public:
     explicit ElementStates(int count);
@@ -49,6 +52,9 @@ public:
     void Press(int element) { _down[Index(element)] = 1; }
     // Several writers of one analog element: the value farthest from zero wins.
     void SetAnalog(int element, float value);
+
+    void AppendTypedText(std::string_view edits) { _typedText.append(edits); }
+    const std::string& typedText() const { return _typedText; }
 
     bool IsDown(int element) const { return _down[Index(element)] != 0; }
     bool WentDown(int element) const { return IsDown(element) && _downBefore[Index(element)] == 0; }
@@ -60,6 +66,7 @@ private:
     std::vector<std::uint8_t> _down;
     std::vector<std::uint8_t> _downBefore;
     std::vector<float> _values;
+    std::string _typedText;
 };
 
 }  // namespace input

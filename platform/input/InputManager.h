@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/input/Elements.h"
@@ -25,6 +26,9 @@ public:
     // The device must outlive the manager or be removed first.
     void AddDevice(IInputDevice& device);
     void RemoveDevice(IInputDevice& device);
+
+    // The text typed in this frame, as an edit stream (see ElementStates).
+    const std::string& typedText() const { return _states.typedText(); }
 
     // Reads every device and custom controller for the frame that starts at `now` (seconds).
     void Update(double now);

@@ -52,36 +52,44 @@ int ArrowKey(unsigned char final) {
     }
 }
 
+char TextOf(unsigned char byte) {
+    if (byte == '\r' || byte == '\n')
+        return '\n';
+    if (byte == 0x7f || byte == 0x08)
+        return '\b';
+    return byte >= 0x20 ? static_cast<char>(byte) : 0;  // printable, or a byte of a UTF-8 character
+}
+
 }  // namespace
 
 int KeyDecoder::EscapeKey() {
     return KeyCode("Escape");
 }
 
-int KeyDecoder::Step(unsigned char byte) {
+KeyDecoder::Decoded KeyDecoder::Step(unsigned char byte) {
     switch (_state) {
         case State::Ground:
             if (byte == kEscape) {
                 _state = State::Escape;
-                return -1;
+                return {};
             }
-            return PlainKey(byte);
+            return {PlainKey(byte), TextOf(byte)};
         case State::Escape:
             if (byte == '[' || byte == 'O') {
                 _state = State::Sequence;
-                return -1;
+                return {};
             }
             if (byte == kEscape)  // the first ESC was the Escape key; the second may begin a sequence
-                return EscapeKey();
+                return {EscapeKey()};
             _state = State::Ground;
-            return PlainKey(byte);  // Alt+key arrives as ESC and the key: it reads as the key
+            return {PlainKey(byte)};  // Alt+key arrives as ESC and the key: it reads as the key, no text
         case State::Sequence:
             if (byte >= 0x20 && byte <= 0x3f)  // parameter and intermediate bytes
-                return -1;
+                return {};
             _state = State::Ground;
-            return byte >= 0x40 && byte <= 0x7e ? ArrowKey(byte) : -1;
+            return {byte >= 0x40 && byte <= 0x7e ? ArrowKey(byte) : -1};
     }
-    return -1;
+    return {};
 }
 
 }  // namespace input

@@ -11,15 +11,24 @@ namespace input {
 // parameters). Other bytes and sequences are dropped. A sequence may arrive split over several
 // feeds; a lone ESC becomes Escape only at Flush, since until then it may begin a sequence; ESC
 // before a plain byte (Alt+key) gives that byte's key.
+//
+// The bytes typed outside sequences are also text: printable characters and the bytes of UTF-8
+// characters as they are, Backspace as '\b' and Enter as '\n' (the edit stream of ElementStates).
 class KeyDecoder {
 public:
+    template <class OnKey, class OnText>
+    void Feed(std::string_view bytes, OnKey&& onKey, OnText&& onText) {
+        for (char byte : bytes) {
+            const Decoded decoded = Step(static_cast<unsigned char>(byte));
+            if (decoded.key >= 0)
+                onKey(decoded.key);
+            if (decoded.text != 0)
+                onText(decoded.text);
+        }
+    }
     template <class OnKey>
     void Feed(std::string_view bytes, OnKey&& onKey) {
-        for (char byte : bytes) {
-            int key = Step(static_cast<unsigned char>(byte));
-            if (key >= 0)
-                onKey(key);
-        }
+        Feed(bytes, onKey, [](char) {});
     }
 
     // Ends what is pending: a lone ESC is the Escape key, an unfinished sequence is dropped.
@@ -33,8 +42,12 @@ public:
 private:
     enum class State : std::uint8_t { Ground, Escape, Sequence };
 
-    // The key that `byte` completes, or -1.
-    int Step(unsigned char byte);
+    struct Decoded {
+        int key = -1;   // the key that the byte completes, or -1
+        char text = 0;  // the text it types, or 0
+    };
+
+    Decoded Step(unsigned char byte);
     static int EscapeKey();
 
     State _state = State::Ground;

@@ -10,11 +10,14 @@ KeyboardDevice::KeyboardDevice(const InputConfig& config)
       _lastPress(KeyNames().size(), -std::numeric_limits<double>::infinity()) {}
 
 void KeyboardDevice::Feed(std::string_view bytes) {
-    _decoder.Feed(bytes, [this](int key) { Pressed(key); });
+    _decoder.Feed(
+        bytes, [this](int key) { Pressed(key); }, [this](char text) { _typed.push_back(text); });
 }
 
 void KeyboardDevice::Write(double now, ElementStates& states) {
     _decoder.Flush([this](int key) { Pressed(key); });
+    states.AppendTypedText(_typed);
+    _typed.clear();
     for (std::size_t key = 0; key < _lastPress.size(); ++key) {
         if (_pressedSinceLastFrame[key]) {
             _lastPress[key] = now;

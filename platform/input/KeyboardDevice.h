@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace input {
 // The keyboard of a terminal. A terminal sends a key's bytes when it is pressed and again on
 // auto-repeat, but nothing when it is released, so a key counts as held from the frame after its
 // bytes arrive until keyHoldSeconds have passed without another press: holding a key down reads as
-// one long press, and the button goes down once.
+// one long press, and the button goes down once. What is typed outside key sequences is also the
+// frame's typed text.
 class KeyboardDevice final : public IInputDevice {
 public:
     explicit KeyboardDevice(const InputConfig& config);
@@ -29,6 +31,7 @@ private:
     KeyDecoder _decoder;
     std::vector<std::uint8_t> _pressedSinceLastFrame;
     std::vector<double> _lastPress;
+    std::string _typed;
 };
 
 }  // namespace input

@@ -23,9 +23,17 @@ ScriptEvent ReadEvent(const JsonReader& reader, const Json& entry, const std::st
     if (!(event.at >= 0.0 && std::isfinite(event.at)))
         reader.Fail(path + ".at", "must be 0 or more");
     const bool press = entry.contains("press");
-    if (press == entry.contains("stick"))
-        reader.Fail(path, "must have either \"press\" or \"stick\"");
-    if (press) {
+    const bool type = entry.contains("type");
+    if (int(press) + int(type) + int(entry.contains("stick")) != 1)
+        reader.Fail(path, "must have one of \"press\", \"stick\" and \"type\"");
+    if (type) {
+        event.kind = ScriptEvent::Kind::Type;
+        event.text = reader.String(entry, path, "type");
+        for (char c : event.text) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                reader.Fail(path + ".type", "holds a control character");
+        }
+    } else if (press) {
         const std::string key = reader.String(entry, path, "press");
         auto keys = KeyNames();
         auto found = std::find(keys.begin(), keys.end(), key);
@@ -78,15 +86,24 @@ void ScriptedDevice::Write(double now, ElementStates& states) {
     }
     states.SetAnalog(kStickXElement, _h);
     states.SetAnalog(kStickYElement, _v);
+    states.AppendTypedText(_typed);
+    _typed.clear();
 }
 
 void ScriptedDevice::Play(const ScriptEvent& event, double time) {
+    if (event.kind == ScriptEvent::Kind::Type) {
+        _typed += event.text;
+        return;
+    }
     if (event.kind == ScriptEvent::Kind::Stick) {
         _h = event.h;
         _v = event.v;
         return;
     }
     auto key = static_cast<std::size_t>(event.key);
+    const std::string_view name = KeyNames()[key];
+    if (name == "Enter" || name == "Backspace")  // the edit keys type as on a keyboard
+        _typed.push_back(name == "Enter" ? '\n' : '\b');
     _pressedNow[key] = 1;
     _releaseAt[key] = std::max(_releaseAt[key], time + event.hold);
 }

@@ -13,9 +13,10 @@
 namespace input {
 
 // One step of an input script, at `at` seconds after the script starts: a key press held for
-// `hold` seconds (0: for the one frame it starts in), or the stick moved to (h, v), where it stays.
+// `hold` seconds (0: for the one frame it starts in), the stick moved to (h, v), where it stays, or
+// text typed (into the field that has the focus).
 struct ScriptEvent {
-    enum class Kind : std::uint8_t { Press, Stick };
+    enum class Kind : std::uint8_t { Press, Stick, Type };
 
     double at = 0.0;
     Kind kind = Kind::Press;
@@ -23,11 +24,13 @@ struct ScriptEvent {
     double hold = 0.0;
     float h = 0.0f;
     float v = 0.0f;
+    std::string text;
 };
 
 // A script file: {"events": [{"at": 2.0, "press": "Enter"}, {"at": 3.0, "press": "Up", "hold": 1.5},
-// {"at": 4.0, "stick": {"h": 0.5, "v": -1}}]}. Events are played in time order (the file's order
-// among equal times); stick values are from -1 to 1.
+// {"at": 4.0, "stick": {"h": 0.5, "v": -1}}, {"at": 5.0, "type": "Ann"}]}. Events are played in time
+// order (the file's order among equal times); stick values are from -1 to 1. Typed text holds no
+// control characters: pressing "Enter" ends an edit and "Backspace" erases, as on a keyboard.
 std::vector<ScriptEvent> ParseInputScript(const nlohmann::json& document, const std::string& fileName);
 std::vector<ScriptEvent> LoadInputScript(const std::filesystem::path& file);
 
@@ -53,6 +56,7 @@ private:
     std::vector<std::uint8_t> _pressedNow;
     float _h = 0.0f;
     float _v = 0.0f;
+    std::string _typed;
 };
 
 }  // namespace input

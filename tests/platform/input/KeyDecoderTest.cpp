@@ -52,5 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"other sequences and bytes are dropped", {"\x1b[3~\x01", "!"}, {}},
                       DecodeCase{"an unfinished sequence is dropped at the flush", {"\x1b[1;"}, {}}));
 
+TEST(KeyDecoderTextTest, TypedBytesOutsideSequencesAreText) {
+    KeyDecoder decoder;
+    std::string text;
+    int keys = 0;
+    decoder.Feed(
+        "Zo\xc3\xab!\x1b[A\x1bk\x7f\r\t", [&](int) { ++keys; }, [&](char c) { text.push_back(c); });
+    EXPECT_EQ(text, "Zo\xc3\xab!\b\n");  // UTF-8 as it is; no arrow, Alt+key or tab
+    EXPECT_EQ(keys, 7);                  // Z, O, Up, K, Backspace, Enter, Tab
+}
+
 }  // namespace
 }  // namespace input

@@ -34,6 +34,15 @@ protected:
     double now = 0.0;
 };
 
+TEST_F(KeyboardDeviceTest, WhatIsTypedIsTheTextOfTheFrameItArrivesIn) {
+    Frame("ab\x7f");
+    EXPECT_EQ(manager.typedText(), "ab\b");
+    Frame();
+    EXPECT_EQ(manager.typedText(), "");
+    Frame("\r");
+    EXPECT_EQ(manager.typedText(), "\n");
+}
+
 TEST_F(KeyboardDeviceTest, AutoRepeatKeepsAKeyHeldSoItsButtonGoesDownOnce) {
     Frame("\r");
     EXPECT_TRUE(player().GetButtonDown(kGo));

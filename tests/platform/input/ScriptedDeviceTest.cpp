@@ -75,6 +75,21 @@ TEST_F(ScriptedDeviceTest, TheStickKeepsItsLastPosition) {
     }
 }
 
+TEST_F(ScriptedDeviceTest, TypesTextAndTheEditKeysInOrder) {
+    ScriptedDevice device(Script(R"({"events": [{"at": 0, "type": "Anx"}, {"at": 0, "press": "Backspace"},
+        {"at": 0, "type": "n"}, {"at": 0.5, "press": "Enter"}]})"));
+    states.BeginFrame();
+    device.Write(0.0, states);
+    EXPECT_EQ(states.typedText(), "Anx\bn");
+    states.BeginFrame();  // a frame without events types nothing
+    device.Write(0.25, states);
+    EXPECT_EQ(states.typedText(), "");
+    states.BeginFrame();
+    device.Write(0.5, states);
+    EXPECT_EQ(states.typedText(), "\n");
+    EXPECT_TRUE(states.WentDown(kEnter));  // Enter is still the key of its actions
+}
+
 TEST(DemoScriptTest, Loads) {
     std::vector<ScriptEvent> events = LoadInputScript(CROWD_SOURCE_DIR "/assets/input/DemoScript.json");
     EXPECT_FALSE(events.empty());
@@ -103,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"events": [{"at": 1, "press": "Jump"}]})", "events[0].press \"Jump\" is not a key"},
         BadScript{R"({"events": [{"at": -1, "press": "Up"}]})", "events[0].at must be 0 or more"},
         BadScript{R"({"events": [{"at": 1, "press": "Up", "hold": -2}]})", "events[0].hold"},
-        BadScript{R"({"events": [{"at": 1}]})", "events[0] must have either"},
+        BadScript{R"({"events": [{"at": 1}]})", "events[0] must have one of"},
+        BadScript{R"({"events": [{"at": 1, "press": "Up", "type": "a"}]})", "events[0] must have one of"},
+        BadScript{R"({"events": [{"at": 1, "type": "a\nb"}]})", "events[0].type holds a control character"},
         BadScript{R"({"events": [{"at": 1, "stick": {"h": 2, "v": 0}}]})",
                   "events[0].stick.h must be from -1 to 1"},
         BadScript{R"({"moves": []})", "events is missing"}));
