@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/PlayerInput.h"
+#include "game/shell/settings/Settings.h"
 #include "game/shell/signals/PlayerData.h"
-#include "game/shell/wiring/Settings.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/ecs/Contexts.h"
-#include "game/gameplay/systems/MatchEnd.h"
+#include "game/gameplay/systems/match/MatchEnd.h"
 #include "game/shell/signals/PlayerData.h"
 
 namespace signals {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/ecs/CharViewType.h"
 #include "game/ecs/EngineParts.h"
 #include "game/ecs/GameEventListeners.h"
-#include "game/gameplay/views/CharViewType.h"
-#include "game/gameplay/views/ViewConfItem.h"
+#include "game/ecs/ViewConfItem.h"
 #include "platform/ecs/Component.h"
 #include "platform/engine/Math.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/gameplay/views/CharViewType.h"
-#include "game/gameplay/views/ViewConfItem.h"
+#include "game/ecs/CharViewType.h"
+#include "game/ecs/ViewConfItem.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/movement/ApplyInputSystem.h"
 
-#include "game/shell/wiring/Settings.h"
+#include "game/shell/settings/Settings.h"
 #include "platform/engine/DebugDraw.h"
 
 namespace crowd {

@@ -1,6 +1,6 @@
 #include "game/gameplay/movement/SetNextTargetSystem.h"
 
-#include "game/gameplay/systems/RoadPoints.h"
+#include "game/gameplay/scripts/RoadPoints.h"
 #include "game/shell/services/IRandomService.h"
 
 namespace crowd {

@@ -5,8 +5,8 @@
 
 #include "game/gameplay/runner/EcsGameController.h"
 #include "game/gameplay/runner/GameSystemList.h"
-#include "game/gameplay/systems/EntityConfigService.h"
-#include "game/gameplay/systems/RoadPoints.h"
+#include "game/gameplay/scripts/RoadPoints.h"
+#include "game/gameplay/systems/spawn/EntityConfigService.h"
 #include "game/gameplay/views/CharPool.h"
 #include "game/gameplay/views/PlayerCharViews.h"
 #include "game/shell/services/NamesController.h"

@@ -4,7 +4,7 @@
 
 #include "game/shell/logging/ILog.h"
 #include "game/shell/logging/LogManager.h"
-#include "game/shell/wiring/Settings.h"
+#include "game/shell/settings/Settings.h"
 
 namespace engine {
 class ObjectTemplate;

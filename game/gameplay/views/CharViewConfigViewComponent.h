@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/ecs/GameEntity.h"
+#include "game/ecs/ViewConfItem.h"
 #include "game/gameplay/views/AbstractViewComponent.h"
-#include "game/gameplay/views/ViewConfItem.h"
 
 namespace crowd {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/gameplay/views/CharViewType.h"
+#include "game/ecs/CharViewType.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/UserInterface.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/ecs/CharViewType.h"
 #include "game/ecs/GameEntity.h"
 #include "game/gameplay/views/AbstractViewComponent.h"
-#include "game/gameplay/views/CharViewType.h"
 
 namespace crowd {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/gameplay/systems/RoadPoints.h"
+#include "game/gameplay/scripts/RoadPoints.h"
 #include "tests/game/gameplay/movement/MovementTestSupport.h"
 
 // The entity's agent settings and warp, on the agent it has and on every agent bound to it later.

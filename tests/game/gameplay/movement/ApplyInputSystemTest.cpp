@@ -2,7 +2,7 @@
 
 #include "game/gameplay/movement/ApplyInputSystem.h"
 #include "game/gameplay/movement/LookAtFeature.h"
-#include "game/shell/wiring/Settings.h"
+#include "game/shell/settings/Settings.h"
 #include "platform/engine/DebugDraw.h"
 #include "tests/game/gameplay/movement/MovementTestSupport.h"
 

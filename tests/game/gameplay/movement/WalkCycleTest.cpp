@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/gameplay/systems/RoadPoints.h"
+#include "game/gameplay/scripts/RoadPoints.h"
 #include "tests/game/gameplay/movement/MovementTestSupport.h"
 
 // Walkers: the first destination, the arrival test and the next road points.

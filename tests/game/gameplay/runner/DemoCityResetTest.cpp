@@ -7,8 +7,8 @@
 #include "game/gameplay/views/CharView.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/game/gameplay/MatchTestSupport.h"
 #include "tests/game/gameplay/runner/PlayerControlBindings.h"
-#include "tests/game/gameplay/systems/MatchTestSupport.h"
 
 namespace crowd {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/di/Container.h"
 #include "platform/ecs/EcsError.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/game/gameplay/MatchTestSupport.h"
 #include "tests/game/gameplay/runner/PlayerControlBindings.h"
-#include "tests/game/gameplay/systems/MatchTestSupport.h"
 
 namespace crowd {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/gameplay/runner/EcsSceneInstaller.h"
-#include "game/gameplay/systems/CameraView.h"
+#include "game/gameplay/views/CameraView.h"
 #include "game/shell/input/IInputService.h"
 #include "game/shell/input/MappedInputService.h"
 #include "platform/di/Container.h"
@@ -11,8 +11,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/input/InputManager.h"
-#include "tests/game/gameplay/systems/CameraTestSupport.h"
-#include "tests/game/gameplay/systems/MatchTestSupport.h"
+#include "tests/game/gameplay/MatchTestSupport.h"
+#include "tests/game/gameplay/views/CameraTestSupport.h"
 
 namespace crowd::testing {
 

@@ -1,0 +1,29 @@
+#include "game/gameplay/systems/camera/ConfigCameraSystem.h"
+
+#include "game/gameplay/views/CameraView.h"
+#include "platform/engine/SceneObject.h"
+
+namespace crowd {
+
+ConfigCameraSystem::ConfigCameraSystem(Contexts& contexts, CameraView& cameraView)
+    : ReactiveSystem(GetTrigger(contexts.game())), _contexts(contexts), _cameraView(cameraView) {}
+
+std::unique_ptr<ecs::Collector<GameEntity>> ConfigCameraSystem::GetTrigger(GameContext& context) {
+    return ecs::CreateCollector(context, {GameMatcher::Camera().Added()});
+}
+
+bool ConfigCameraSystem::Filter(GameEntity* entity) {
+    return entity->isCamera();
+}
+
+void ConfigCameraSystem::Execute(const std::vector<GameEntity*>& entities) {
+    GameEntity& camera = *entities.front();
+    engine::SceneObject& object = _cameraView.sceneObject();
+    _cameraView.InitView(_contexts, camera);
+    object.entityLink().Link(camera);
+    camera.AddObjectView(&object);
+    camera.AddPosition(object.transform().position());
+    camera.AddRotation(object.transform().rotation());
+}
+
+}  // namespace crowd

@@ -1,0 +1,14 @@
+#include "game/gameplay/systems/match/CreateGameTimerSystem.h"
+
+namespace crowd {
+
+CreateGameTimerSystem::CreateGameTimerSystem(Contexts& contexts, const GeneralSettings& settings)
+    : FlagAddedSystem(contexts.game(), GameMatcher::StartGame()),
+      _gameContext(contexts.game()),
+      _matchDuration(settings.MatchTimeSeconds) {}
+
+void CreateGameTimerSystem::Execute(const std::vector<GameEntity*>&) {
+    _gameContext.CreateEntity()->AddGameTimer(_matchDuration);
+}
+
+}  // namespace crowd

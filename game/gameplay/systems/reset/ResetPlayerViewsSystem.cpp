@@ -1,0 +1,11 @@
+#include "game/gameplay/systems/reset/ResetPlayerViewsSystem.h"
+
+#include "game/gameplay/views/PlayerCharViews.h"
+
+namespace crowd {
+
+void ResetPlayerViewsSystem::Execute(const std::vector<GameEntity*>&) {
+    _playerViews.ResetViews();
+}
+
+}  // namespace crowd

@@ -1,0 +1,12 @@
+#include "game/gameplay/systems/spawn/CreateSpawnTimerOnGameStartSystem.h"
+
+namespace crowd {
+
+CreateSpawnTimerOnGameStartSystem::CreateSpawnTimerOnGameStartSystem(Contexts& contexts)
+    : FlagAddedSystem(contexts.game(), GameMatcher::StartGame()), _gameContext(contexts.game()) {}
+
+void CreateSpawnTimerOnGameStartSystem::Execute(const std::vector<GameEntity*>&) {
+    _gameContext.CreateEntity()->AddSpawnTimer(0.0f);
+}
+
+}  // namespace crowd

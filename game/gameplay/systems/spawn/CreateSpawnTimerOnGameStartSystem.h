@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "game/gameplay/systems/match/FlagAddedSystem.h"
+
+namespace crowd {
+
+// Starts the pedestrian spawner's clock at 0 when the match starts.
+class CreateSpawnTimerOnGameStartSystem final : public FlagAddedSystem {
+public:
+    explicit CreateSpawnTimerOnGameStartSystem(Contexts& contexts);
+
+protected:
+    void Execute(const std::vector<GameEntity*>& entities) override;
+
+private:
+    GameContext& _gameContext;
+};
+
+}  // namespace crowd
