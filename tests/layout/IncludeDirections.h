@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The directions in which the source folders may include one another. Paths are relative to the
+// repository root, with forward slashes.
+namespace layout {
+
+// Why `includer` may not include `included`, or none when the include is allowed.
+std::optional<std::string> ForbiddenBecause(std::string_view includer, std::string_view included);
+
+// One line per forbidden include in the project's own code (platform/, game/, app/), each naming
+// the including file, the included file and the rule.
+std::vector<std::string> FindForbiddenIncludes(const std::filesystem::path& root);
+
+}  // namespace layout
