@@ -1,13 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "platform/ecs/Entity.h"
 
 // The one rule behind every typed accessor of an entity. A context's entity class expands its
-// component table with the three macros at the end of this file; the table names each slot, its
+// component table with the four macros at the end of this file; the table names each slot, its
 // component and, for data components, the record's fields in declaration order.
 //
 // Every accessor addresses its slot by the number fixed in the table. Add and Replace always put a
@@ -89,44 +92,103 @@ void RemoveListener(ecs::Entity& entity, int slot, ListenerOf<TListeners> listen
     }
 }
 
+// A stand-in that converts to any field type, for counting a record's fields.
+struct AnyField {
+    template <class T>
+    operator T() const;
+};
+
+// The number of fields of a record: the most initialisers that aggregate initialisation accepts
+// after the empty base.
+template <class TRecord, class... TCounted>
+consteval std::size_t FieldCount() {
+    if constexpr (requires { TRecord{{}, TCounted{}..., AnyField{}}; }) {
+        return FieldCount<TRecord, TCounted..., AnyField>();
+    } else {
+        return sizeof...(TCounted);
+    }
+}
+
+// A record with several fields as its pool holds it: `Fields()` ties the fields that its row
+// names, in the row's order. Defined for each such row by CROWD_DEFINE_STORED_RECORD.
+template <class TRecord>
+struct Stored;
+
+template <class TRecord>
+using FieldsOf = decltype(std::declval<Stored<TRecord>&>().Fields());
+
+// Whether `values` give every field of the record its value, in its row's order.
+template <class TRecord, class... TValues>
+concept FillsEveryField =
+    (sizeof...(TValues) ==
+     std::tuple_size_v<FieldsOf<TRecord>>)&&std::is_assignable_v<FieldsOf<TRecord>, std::tuple<TValues&&...>>;
+
+// A record of the slot with every field written from `values`, in its row's order.
+template <class TRecord, class... TValues>
+TRecord* Filled(const ecs::Entity& entity, int slot, TValues&&... values) {
+    Stored<TRecord>* record = Take<Stored<TRecord>>(entity, slot);
+    record->Fields() = std::forward_as_tuple(std::forward<TValues>(values)...);
+    return record;
+}
+
 }  // namespace crowd::accessors
 
-// CROWD_FOR_EACH(step, context, a, b, ...) expands to step(context, a) step(context, b) ...
-#define CROWD_PARENS ()
-#define CROWD_EXPAND(...) CROWD_EXPAND3(CROWD_EXPAND3(CROWD_EXPAND3(CROWD_EXPAND3(__VA_ARGS__))))
-#define CROWD_EXPAND3(...) CROWD_EXPAND2(CROWD_EXPAND2(CROWD_EXPAND2(CROWD_EXPAND2(__VA_ARGS__))))
-#define CROWD_EXPAND2(...) CROWD_EXPAND1(CROWD_EXPAND1(CROWD_EXPAND1(CROWD_EXPAND1(__VA_ARGS__))))
-#define CROWD_EXPAND1(...) __VA_ARGS__
-#define CROWD_FOR_EACH(step, context, ...) \
-    __VA_OPT__(CROWD_EXPAND(CROWD_FOR_EACH_STEP(step, context, __VA_ARGS__)))
-#define CROWD_FOR_EACH_STEP(step, context, item, ...) \
-    step(context, item) __VA_OPT__(CROWD_FOR_EACH_AGAIN CROWD_PARENS(step, context, __VA_ARGS__))
-#define CROWD_FOR_EACH_AGAIN() CROWD_FOR_EACH_STEP
+// A component table is expanded with four macros, one per kind of row:
+//   FLAG(slot, Name, name)                 a record without fields (made from its row)
+//   DATA(slot, Name, name, Type, Field)    a record with one public field (made from its row)
+//   RECORD(slot, Name, name, Fields...)    a record with several public fields, written out in the
+//                                          component header, its fields named in declaration order
+//   LISTENERS(slot, Name, name)            the listener list of an event (made from its row)
 
-// The parameters of a record's fields: field `Value` gives `decltype(Record::Value) newValue`.
-#define CROWD_FIELD_PARAMETERS(Record, field, ...) \
-    decltype(Record::field) new##field CROWD_FOR_EACH(CROWD_NEXT_FIELD_PARAMETER, Record, __VA_ARGS__)
-#define CROWD_NEXT_FIELD_PARAMETER(Record, field) , decltype(Record::field) new##field
-// The same parameters passed on.
-#define CROWD_FIELD_ARGUMENTS(field, ...) \
-    std::move(new##field) CROWD_FOR_EACH(CROWD_NEXT_FIELD_ARGUMENT, _, __VA_ARGS__)
-#define CROWD_NEXT_FIELD_ARGUMENT(unused, field) , std::move(new##field)
+// Inside a component header: the records that rows make, and the stored form of every record with
+// several fields.
+#define CROWD_DEFINE_FLAG_RECORD(slot, Name, name) \
+    struct Name##Component : ecs::IComponent {};
+#define CROWD_DEFINE_DATA_RECORD(slot, Name, name, Type, Field) \
+    struct Name##Component : ecs::IComponent {                  \
+        Type Field{};                                           \
+    };
+#define CROWD_DEFINE_LISTENER_RECORD(slot, Name, name) \
+    struct Name##Component : ecs::IComponent {         \
+        ListenerList<I##Name> value;                   \
+    };
+#define CROWD_DEFINE_STORED_RECORD(slot, Name, name, ...)               \
+    template <>                                                         \
+    struct accessors::Stored<Name##Component> final : Name##Component { \
+        auto Fields() { return std::tie(__VA_ARGS__); }                 \
+    };
+#define CROWD_IGNORE_ROW(...)
 
-// Takes a record from the slot's pool, writes every field and hands it to `put` (Add or Replace).
-#define CROWD_PUT_RECORD(put, slot, Record, ...)                  \
-    auto* record = ::crowd::accessors::Take<Record>(*this, slot); \
-    CROWD_FOR_EACH(CROWD_ASSIGN_FIELD, record, __VA_ARGS__) put(slot, record);
-#define CROWD_ASSIGN_FIELD(record, field) record->field = std::move(new##field);
-
-// Defines MakeRecord for every record of a component table; used once per table, in a source file.
-#define CROWD_DEFINE_MAKE_RECORDS(TABLE)                       \
-    template <class TRecord>                                   \
-    TRecord* accessors::MakeRecord(ecs::ComponentPool& pool) { \
-        return pool.Make<TRecord>();                           \
-    }                                                          \
-    TABLE(CROWD_INSTANTIATE_MAKE_RECORD, CROWD_INSTANTIATE_MAKE_RECORD, CROWD_INSTANTIATE_MAKE_RECORD)
+// Defines MakeRecord for every record of a component table and checks that each row with several
+// fields names every field of its record; used once per table, in a source file.
+#define CROWD_DEFINE_RECORDS(TABLE)                                                        \
+    template <class TRecord>                                                               \
+    TRecord* accessors::MakeRecord(ecs::ComponentPool& pool) {                             \
+        return pool.Make<TRecord>();                                                       \
+    }                                                                                      \
+    TABLE(CROWD_IGNORE_ROW, CROWD_INSTANTIATE_MAKE_RECORD, CROWD_CHECK_RECORD_WITH_FIELDS, \
+          CROWD_INSTANTIATE_MAKE_RECORD)
 #define CROWD_INSTANTIATE_MAKE_RECORD(slot, Name, ...) \
     template Name##Component* accessors::MakeRecord<Name##Component>(ecs::ComponentPool&);
+#define CROWD_CHECK_RECORD_WITH_FIELDS(slot, Name, ...)                                                      \
+    static_assert(                                                                                           \
+        accessors::FieldCount<Name##Component>() == std::tuple_size_v<accessors::FieldsOf<Name##Component>>, \
+        "the row of " #Name " must name every field of its record");                                         \
+    template accessors::Stored<Name##Component>* accessors::MakeRecord<accessors::Stored<Name##Component>>(  \
+        ecs::ComponentPool&);
+
+// The accessors of a slot whose record is read and removed as a whole: `x()` (nullptr when absent),
+// `hasX()` and `RemoveX()`.
+#define CROWD_READ_ACCESSORS(slot, Name, name)                         \
+    Name##Component* name() const {                                    \
+        return ::crowd::accessors::Read<Name##Component>(*this, slot); \
+    }                                                                  \
+    bool has##Name() const {                                           \
+        return HasComponent(slot);                                     \
+    }                                                                  \
+    void Remove##Name() {                                              \
+        RemoveComponent(slot);                                         \
+    }
 
 // Flag `X`: `isX()` and `isX(value)`, with the shared record `xComponent`.
 #define CROWD_FLAG_ACCESSORS(slot, Name, name)                            \
@@ -138,27 +200,40 @@ void RemoveListener(ecs::Entity& entity, int slot, ListenerOf<TListeners> listen
         ::crowd::accessors::SetFlag(*this, slot, value, name##Component); \
     }
 
-// Data component `X`: `x()` (nullptr when absent), `hasX()`, `AddX(...)`, `ReplaceX(...)`, `RemoveX()`.
-#define CROWD_DATA_ACCESSORS(slot, Name, name, ...)                            \
-    Name##Component* name() const {                                            \
-        return ::crowd::accessors::Read<Name##Component>(*this, slot);         \
+// Data component `X` with field `F`: the read accessors, `AddX(newF)` and `ReplaceX(newF)`.
+#define CROWD_DATA_ACCESSORS(slot, Name, name, Type, Field)                    \
+    CROWD_READ_ACCESSORS(slot, Name, name)                                     \
+    void Add##Name(Type new##Field) {                                          \
+        auto* record = ::crowd::accessors::Take<Name##Component>(*this, slot); \
+        record->Field = std::move(new##Field);                                 \
+        AddComponent(slot, record);                                            \
     }                                                                          \
-    bool has##Name() const {                                                   \
-        return HasComponent(slot);                                             \
-    }                                                                          \
-    void Add##Name(CROWD_FIELD_PARAMETERS(Name##Component, __VA_ARGS__)) {     \
-        CROWD_PUT_RECORD(AddComponent, slot, Name##Component, __VA_ARGS__)     \
-    }                                                                          \
-    void Replace##Name(CROWD_FIELD_PARAMETERS(Name##Component, __VA_ARGS__)) { \
-        CROWD_PUT_RECORD(ReplaceComponent, slot, Name##Component, __VA_ARGS__) \
-    }                                                                          \
-    void Remove##Name() {                                                      \
-        RemoveComponent(slot);                                                 \
+    void Replace##Name(Type new##Field) {                                      \
+        auto* record = ::crowd::accessors::Take<Name##Component>(*this, slot); \
+        record->Field = std::move(new##Field);                                 \
+        ReplaceComponent(slot, record);                                        \
+    }
+
+// Data component `X` with several fields: the read accessors, and `AddX` and `ReplaceX` taking one
+// value per field, in the row's order.
+#define CROWD_RECORD_ACCESSORS(slot, Name, name, ...)                                  \
+    CROWD_READ_ACCESSORS(slot, Name, name)                                             \
+    template <class... TValues>                                                        \
+    requires ::crowd::accessors::FillsEveryField<Name##Component, TValues...>          \
+    void Add##Name(TValues&&... newValues) {                                           \
+        AddComponent(slot, ::crowd::accessors::Filled<Name##Component>(                \
+                               *this, slot, std::forward<TValues>(newValues)...));     \
+    }                                                                                  \
+    template <class... TValues>                                                        \
+    requires ::crowd::accessors::FillsEveryField<Name##Component, TValues...>          \
+    void Replace##Name(TValues&&... newValues) {                                       \
+        ReplaceComponent(slot, ::crowd::accessors::Filled<Name##Component>(            \
+                                   *this, slot, std::forward<TValues>(newValues)...)); \
     }
 
 // Listener list `XListener`: the data accessors of its list, plus adding and removing one listener.
 #define CROWD_LISTENER_ACCESSORS(slot, Name, name)                                                         \
-    CROWD_DATA_ACCESSORS(slot, Name, name, value)                                                          \
+    CROWD_DATA_ACCESSORS(slot, Name, name, decltype(Name##Component::value), value)                        \
     void Add##Name(::crowd::accessors::ListenerOf<Name##Component> value) {                                \
         ::crowd::accessors::AddListener<Name##Component>(*this, slot, value);                              \
     }                                                                                                      \

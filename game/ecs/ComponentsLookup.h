@@ -18,9 +18,10 @@
 #define CROWD_LOOKUP_COUNT(...) +1
 
 #define CROWD_LOOKUP_MEMBERS(TABLE)                                                                \
-    TABLE(CROWD_LOOKUP_SLOT_CONSTANT, CROWD_LOOKUP_SLOT_CONSTANT, CROWD_LOOKUP_SLOT_CONSTANT)      \
+    TABLE(CROWD_LOOKUP_SLOT_CONSTANT, CROWD_LOOKUP_SLOT_CONSTANT, CROWD_LOOKUP_SLOT_CONSTANT,      \
+          CROWD_LOOKUP_SLOT_CONSTANT)                                                              \
     static constexpr int TotalComponents =                                                         \
-        0 TABLE(CROWD_LOOKUP_COUNT, CROWD_LOOKUP_COUNT, CROWD_LOOKUP_COUNT);                       \
+        0 TABLE(CROWD_LOOKUP_COUNT, CROWD_LOOKUP_COUNT, CROWD_LOOKUP_COUNT, CROWD_LOOKUP_COUNT);   \
     /* Entry i is the name of slot i: its record's class name without the trailing "Component". */ \
     static std::span<const std::string_view> componentNames();                                     \
     /* Entry i is the record type of slot i. */                                                    \
@@ -29,37 +30,28 @@
 #define CROWD_LOOKUP_NAME(slot, Name, ...) #Name,
 #define CROWD_LOOKUP_TYPE(slot, Name, ...) std::type_index(typeid(Name##Component)),
 #define CROWD_LOOKUP_ROW_SLOT(slot, ...) slot,
-// Flags carry nothing and listener lists carry only their list.
-#define CROWD_LOOKUP_CHECK_FLAG(slot, Name, ...)                      \
-    static_assert(sizeof(Name##Component) == sizeof(ecs::IComponent), \
-                  #Name " is a flag: its record has no fields");
-#define CROWD_LOOKUP_CHECK_LISTENERS(slot, Name, ...)                                                  \
-    static_assert(sizeof(Name##Component) == sizeof(ecs::IComponent) + sizeof(Name##Component::value), \
-                  #Name " holds only its listener list");
-#define CROWD_LOOKUP_NO_CHECK(...)
-
-#define CROWD_LOOKUP_DEFINITIONS(Lookup, TABLE)                                              \
-    static_assert(                                                                           \
-        [] {                                                                                 \
-            constexpr std::array<int, Lookup::TotalComponents> rowSlots = {                  \
-                TABLE(CROWD_LOOKUP_ROW_SLOT, CROWD_LOOKUP_ROW_SLOT, CROWD_LOOKUP_ROW_SLOT)}; \
-            for (std::size_t row = 0; row < rowSlots.size(); ++row) {                        \
-                if (rowSlots[row] != static_cast<int>(row))                                  \
-                    return false;                                                            \
-            }                                                                                \
-            return true;                                                                     \
-        }(),                                                                                 \
-        "the rows of " #TABLE " must number the slots 0, 1, 2, ... in order");               \
-    TABLE(CROWD_LOOKUP_CHECK_FLAG, CROWD_LOOKUP_NO_CHECK, CROWD_LOOKUP_CHECK_LISTENERS)      \
-    std::span<const std::string_view> Lookup::componentNames() {                             \
-        static constexpr std::array<std::string_view, TotalComponents> names = {             \
-            TABLE(CROWD_LOOKUP_NAME, CROWD_LOOKUP_NAME, CROWD_LOOKUP_NAME)};                 \
-        return names;                                                                        \
-    }                                                                                        \
-    std::span<const std::type_index> Lookup::componentTypes() {                              \
-        static const std::array<std::type_index, TotalComponents> types = {                  \
-            TABLE(CROWD_LOOKUP_TYPE, CROWD_LOOKUP_TYPE, CROWD_LOOKUP_TYPE)};                 \
-        return types;                                                                        \
+#define CROWD_LOOKUP_DEFINITIONS(Lookup, TABLE)                                                 \
+    static_assert(                                                                              \
+        [] {                                                                                    \
+            constexpr std::array<int, Lookup::TotalComponents> rowSlots = {                     \
+                TABLE(CROWD_LOOKUP_ROW_SLOT, CROWD_LOOKUP_ROW_SLOT, CROWD_LOOKUP_ROW_SLOT,      \
+                      CROWD_LOOKUP_ROW_SLOT)};                                                  \
+            for (std::size_t row = 0; row < rowSlots.size(); ++row) {                           \
+                if (rowSlots[row] != static_cast<int>(row))                                     \
+                    return false;                                                               \
+            }                                                                                   \
+            return true;                                                                        \
+        }(),                                                                                    \
+        "the rows of " #TABLE " must number the slots 0, 1, 2, ... in order");                  \
+    std::span<const std::string_view> Lookup::componentNames() {                                \
+        static constexpr std::array<std::string_view, TotalComponents> names = {                \
+            TABLE(CROWD_LOOKUP_NAME, CROWD_LOOKUP_NAME, CROWD_LOOKUP_NAME, CROWD_LOOKUP_NAME)}; \
+        return names;                                                                           \
+    }                                                                                           \
+    std::span<const std::type_index> Lookup::componentTypes() {                                 \
+        static const std::array<std::type_index, TotalComponents> types = {                     \
+            TABLE(CROWD_LOOKUP_TYPE, CROWD_LOOKUP_TYPE, CROWD_LOOKUP_TYPE, CROWD_LOOKUP_TYPE)}; \
+        return types;                                                                           \
     }
 
 // The table of a context without components.

@@ -20,7 +20,8 @@ struct GameComponentSlot;
     struct GameComponentSlot<Name##Component> { \
         static constexpr int value = slot;      \
     };
-CROWD_GAME_COMPONENTS(CROWD_GAME_RECORD_SLOT, CROWD_GAME_RECORD_SLOT, CROWD_GAME_RECORD_SLOT)
+CROWD_GAME_COMPONENTS(CROWD_GAME_RECORD_SLOT, CROWD_GAME_RECORD_SLOT, CROWD_GAME_RECORD_SLOT,
+                      CROWD_GAME_RECORD_SLOT)
 #undef CROWD_GAME_RECORD_SLOT
 
 }  // namespace crowd

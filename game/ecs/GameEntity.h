@@ -3,6 +3,7 @@
 #include "game/ecs/ComponentAccessors.h"
 #include "game/ecs/GameComponentSchema.h"
 #include "game/ecs/GameComponents.h"
+#include "game/ecs/GameEventListeners.h"
 #include "platform/ecs/Entity.h"
 
 namespace crowd {
@@ -14,7 +15,8 @@ namespace crowd {
 // or Remove of that slot (or the entity's destruction): it then returns to the pool and is reused.
 class GameEntity final : public ecs::Entity {
 public:
-    CROWD_GAME_COMPONENTS(CROWD_FLAG_ACCESSORS, CROWD_DATA_ACCESSORS, CROWD_LISTENER_ACCESSORS)
+    CROWD_GAME_COMPONENTS(CROWD_FLAG_ACCESSORS, CROWD_DATA_ACCESSORS, CROWD_RECORD_ACCESSORS,
+                          CROWD_LISTENER_ACCESSORS)
 };
 
 }  // namespace crowd

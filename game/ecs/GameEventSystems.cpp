@@ -7,17 +7,9 @@
 namespace crowd {
 
 GameEventSystems::GameEventSystems(Contexts& contexts) {
-    Add(std::make_shared<ArrowRotationEventSystem>(contexts));
-    Add(std::make_shared<DestroyedEventSystem>(contexts));
-    Add(std::make_shared<FollowersCounterEventSystem>(contexts));
-    Add(std::make_shared<GameOverEventSystem>(contexts));
-    Add(std::make_shared<GameTimerEventSystem>(contexts));
-    Add(std::make_shared<MapMarkerEventSystem>(contexts));
-    Add(std::make_shared<MapMarkerRemovedEventSystem>(contexts));
-    Add(std::make_shared<MapMarkerPositionEventSystem>(contexts));
-    Add(std::make_shared<ResetGameEventSystem>(contexts));
-    Add(std::make_shared<VisibleEventSystem>(contexts));
-    Add(std::make_shared<VisibleRemovedEventSystem>(contexts));
+#define CROWD_ADD_EVENT_SYSTEM(Name, ...) Add(std::make_shared<Name##EventSystem>(contexts));
+    CROWD_GAME_EVENTS(CROWD_ADD_EVENT_SYSTEM, CROWD_ADD_EVENT_SYSTEM)
+#undef CROWD_ADD_EVENT_SYSTEM
 }
 
 }  // namespace crowd

@@ -4,7 +4,7 @@
 namespace crowd {
 
 CROWD_LOOKUP_DEFINITIONS(InputComponentsLookup, CROWD_INPUT_COMPONENTS)
-CROWD_DEFINE_MAKE_RECORDS(CROWD_INPUT_COMPONENTS)
+CROWD_DEFINE_RECORDS(CROWD_INPUT_COMPONENTS)
 
 static_assert(InputComponentsLookup::TotalComponents == 2);
 

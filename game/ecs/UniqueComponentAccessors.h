@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "game/ecs/ComponentAccessors.h"
 #include "platform/ecs/Context.h"
@@ -35,9 +36,10 @@ namespace crowd {
         }                                                    \
     }
 
-// Unique data component `X`: `xEntity()`, `x()`, `hasX()`, `SetX(...)` (refuses a second entity),
-// `ReplaceX(...)` (creates the entity when there is none) and `RemoveX()` (destroys the entity).
-#define CROWD_UNIQUE_DATA(TEntity, TMatcher, Name, name, recordName, ...)        \
+// Unique data component `X` with field `F`: `xEntity()`, `x()`, `hasX()`, `SetX(newF)` (refuses a
+// second entity), `ReplaceX(newF)` (creates the entity when there is none) and `RemoveX()` (destroys
+// the entity).
+#define CROWD_UNIQUE_DATA(TEntity, TMatcher, Name, name, recordName, Field)      \
     TEntity* name##Entity() {                                                    \
         return GetGroup(TMatcher::Name()).GetSingleEntity();                     \
     }                                                                            \
@@ -48,18 +50,18 @@ namespace crowd {
     bool has##Name() {                                                           \
         return name##Entity() != nullptr;                                        \
     }                                                                            \
-    TEntity* Set##Name(CROWD_FIELD_PARAMETERS(Name##Component, __VA_ARGS__)) {   \
+    TEntity* Set##Name(decltype(Name##Component::Field) new##Field) {            \
         if (has##Name())                                                         \
             ::crowd::ThrowUniqueComponentTaken(*this, #Name, #name, recordName); \
         TEntity* entity = CreateEntity();                                        \
-        entity->Add##Name(CROWD_FIELD_ARGUMENTS(__VA_ARGS__));                   \
+        entity->Add##Name(std::move(new##Field));                                \
         return entity;                                                           \
     }                                                                            \
-    void Replace##Name(CROWD_FIELD_PARAMETERS(Name##Component, __VA_ARGS__)) {   \
+    void Replace##Name(decltype(Name##Component::Field) new##Field) {            \
         if (TEntity* entity = name##Entity()) {                                  \
-            entity->Replace##Name(CROWD_FIELD_ARGUMENTS(__VA_ARGS__));           \
+            entity->Replace##Name(std::move(new##Field));                        \
         } else {                                                                 \
-            Set##Name(CROWD_FIELD_ARGUMENTS(__VA_ARGS__));                       \
+            Set##Name(std::move(new##Field));                                    \
         }                                                                        \
     }                                                                            \
     void Remove##Name() {                                                        \

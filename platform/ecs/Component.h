@@ -12,12 +12,10 @@
 
 namespace ecs {
 
-// Base of every component record. Records are plain data; the base only lets a context own and
-// recycle records of any type.
-class IComponent {
-public:
-    virtual ~IComponent() = default;
-};
+// Base of every component record. Records are plain aggregates; the base only lets a context hold
+// and recycle records of any type. It has no virtual destructor: a pool destroys the records it made
+// by their own type, and keeping records aggregates lets a component table count their fields.
+class IComponent {};
 
 // The spare records of one slot, shared by all entities of a context. The pool also owns every
 // record it ever made, so a record pointer stays a valid object for the context's whole life.
@@ -63,7 +61,8 @@ public:
 
     // Makes room for entities up to `storageSlots`, growing by doubling.
     void Reserve(std::size_t storageSlots) {
-        if (storageSlots <= _capacity) return;
+        if (storageSlots <= _capacity)
+            return;
         const std::size_t capacity = std::max(storageSlots, std::max<std::size_t>(_capacity * 2, 64));
         std::vector<IComponent*> cells(_totalComponents * capacity, nullptr);
         for (std::size_t index = 0; index < _totalComponents; ++index) {
