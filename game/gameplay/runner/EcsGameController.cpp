@@ -9,7 +9,9 @@
 namespace crowd {
 
 EcsGameController::EcsGameController(Contexts& contexts)
-    : _contexts(contexts), _objectViews(contexts.game().GetGroup(GameMatcher::ObjectView())) {}
+    : _contexts(contexts),
+      _objectViews(contexts.game().GetGroup(GameMatcher::ObjectView())),
+      _transforms(contexts.game().GetGroup(GameMatcher::Transform())) {}
 
 void EcsGameController::Initialize() {
 #define CROWD_ADD_SYSTEM(System, ...)                                                         \
@@ -40,11 +42,19 @@ void EcsGameController::Dispose() {
     _contexts.Reset();
 }
 
+// An object may be linked to an entity that shows it (`ObjectView`) or to one that only took its
+// transform (a spinning scene script's entity).
 void EcsGameController::UnlinkSceneObjects() {
-    for (GameEntity* entity : _objectViews) {
-        ecs::EntityLink& link = entity->objectView()->SceneObject->entityLink();
+    const auto unlink = [](engine::SceneObject& object, const GameEntity* entity) {
+        ecs::EntityLink& link = object.entityLink();
         if (link.entity() == entity)
             link.Unlink();
+    };
+    for (GameEntity* entity : _objectViews)
+        unlink(*entity->objectView()->SceneObject, entity);
+    for (GameEntity* entity : _transforms) {
+        if (engine::Transform* transform = entity->transform()->Value)
+            unlink(transform->sceneObject(), entity);
     }
 }
 

@@ -69,6 +69,7 @@ private:
     bool _activated = false;
     Members _members;
     ecs::Group<GameEntity>& _objectViews;  // the entities that show a scene object
+    ecs::Group<GameEntity>& _transforms;   // and those that took a scene object's transform
 };
 
 }  // namespace crowd

@@ -116,6 +116,12 @@ TEST_F(EcsGameControllerTest, DisposeEmptiesAllFourContextsAndHoldsNoEntity) {
     for (GameEntity* entity : Members(game, GameMatcher::ObjectView()))
         linked.push_back(entity->objectView()->SceneObject);
     ASSERT_FALSE(linked.empty());
+    // An object linked to an entity that carries only its transform, as a spinning script's is.
+    engine::SceneObject windmill("Windmill");
+    GameEntity* spinning = game.CreateEntity();
+    spinning->AddTransform(&windmill.transform());
+    windmill.entityLink().Link(*spinning);
+    linked.push_back(&windmill);
 
     container.Dispose();
 
