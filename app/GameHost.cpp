@@ -39,7 +39,8 @@ void CreateDataDirectory(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        engine::Console::Error("Cannot create the data directory " + folder.string() + ": " + error.message());
+        engine::Console::Error("Cannot create the data directory " + folder.string() + ": " +
+                               error.message());
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
 
     auto bus = _application.Resolve<signals::SignalBus>();
     LoadGameScene();
-    _shell = std::make_unique<MatchShell>(Contexts::sharedInstance(), *bus);
+    _shell = std::make_unique<MatchShell>(Contexts::sharedInstance(), *bus, *_gameScene->Resolve<MatchEnd>());
     if (out)
         _printer = std::make_unique<MatchPrinter>(Contexts::sharedInstance(), *bus, *out);
     _engine.AddHook(engine::FramePhase::Input, [this] { _input.Update(_engine.clock().time()); });

@@ -7,8 +7,8 @@
 
 namespace crowd {
 
-MatchShell::MatchShell(Contexts& contexts, signals::SignalBus& signalBus)
-    : _game(contexts.game()), _signalBus(signalBus), _matchEnd(contexts.game()) {
+MatchShell::MatchShell(Contexts& contexts, signals::SignalBus& signalBus, MatchEnd& matchEnd)
+    : _game(contexts.game()), _signalBus(signalBus), _matchEnd(matchEnd) {
     _signalBus.Declare<StartGameSignal>();
     _signalBus.Subscribe(this, &MatchShell::OnPlayerKilled);
     _signalBus.Subscribe(this, &MatchShell::OnFinalScore);

@@ -20,7 +20,8 @@ struct PlayerKilledSignal;
 // killed, and keeps the final ranking. It listens to the bus from its construction until it goes.
 class MatchShell {
 public:
-    MatchShell(Contexts& contexts, signals::SignalBus& signalBus);
+    // `matchEnd` is the one the match clock ends the match through.
+    MatchShell(Contexts& contexts, signals::SignalBus& signalBus, MatchEnd& matchEnd);
     MatchShell(const MatchShell&) = delete;
     MatchShell& operator=(const MatchShell&) = delete;
     ~MatchShell();
@@ -43,7 +44,7 @@ public:
 private:
     GameContext& _game;
     signals::SignalBus& _signalBus;
-    MatchEnd _matchEnd;
+    MatchEnd& _matchEnd;
     bool _matchOver = false;
     std::vector<PlayerData> _ranking;
 };

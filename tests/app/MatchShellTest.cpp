@@ -20,7 +20,7 @@ protected:
         bus.Declare<LocalPlayerKilledSignal>();
         bus.Declare<OnFinalScoreSignal>();
         bus.Subscribe(this, &MatchShellTest::OnLocalPlayerKilled);
-        shell.emplace(contexts, bus);
+        shell.emplace(contexts, bus, matchEnd);
         shell->StartMatch();
     }
     ~MatchShellTest() override { contexts.Reset(); }
@@ -31,6 +31,7 @@ protected:
     Contexts& contexts = Contexts::sharedInstance();
     GameContext& game = contexts.game();
     signals::SignalBus bus;
+    MatchEnd matchEnd{game};
     std::optional<MatchShell> shell;  // made once its signals are declared
     int localDeaths = 0;
 };
@@ -47,7 +48,6 @@ TEST_F(MatchShellTest, ThePlayersDeathEndsTheRunningMatchOnce) {
     bus.Fire(PlayerKilledSignal{"Hero", true, "Oskar", false});
     bus.Fire(PlayerKilledSignal{"Hero", true, "Tomas", false});
 
-    EXPECT_FALSE(game.isStartGame());
     EXPECT_EQ(GameOverEntities(), 1);
     EXPECT_EQ(localDeaths, 1);
 }

@@ -6,6 +6,7 @@
 #include "game/gameplay/runner/EcsGameController.h"
 #include "game/gameplay/runner/GameSystemList.h"
 #include "game/gameplay/scripts/RoadPoints.h"
+#include "game/gameplay/systems/match/MatchEnd.h"
 #include "game/gameplay/systems/spawn/EntityConfigService.h"
 #include "game/gameplay/views/CharPool.h"
 #include "game/gameplay/views/PlayerCharViews.h"
@@ -33,6 +34,12 @@ void BindSystem(di::Container& container) {
 
 void EcsSceneInstaller::InstallBindings(di::Container& container) {
     container.Bind<Contexts>().FromInstance(Contexts::sharedInstance());
+    // One end per match, shared by the clock and the shell's handler of the player's death.
+    container.Bind<MatchEnd>()
+        .FromFactory([](di::Container& owner) {
+            return std::make_shared<MatchEnd>(owner.Resolve<Contexts>()->game());
+        })
+        .AsSingle();
 #define CROWD_BIND_SYSTEM(System, ...) BindSystem<System, __VA_ARGS__>(container);
     CROWD_GAME_SYSTEMS(CROWD_BIND_SYSTEM)
 #undef CROWD_BIND_SYSTEM

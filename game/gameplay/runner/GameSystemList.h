@@ -72,7 +72,7 @@
 // properties and the order of its list.
 #define CROWD_GAME_SYSTEMS(X)                                                                              \
     /*  1 */ X(CreateGameTimerSystem, Contexts, GeneralSettings)                                           \
-    /*  2 */ X(GameTimerSystem, Contexts, ITimeService, signals::SignalBus)                                \
+    /*  2 */ X(GameTimerSystem, Contexts, ITimeService, signals::SignalBus, MatchEnd)                      \
     /*  3 */ X(StopMovingSystem, Contexts)                                                                 \
     /*  4 */ X(DestroySpawnTimerOnGameOverSystem, Contexts)                                                \
     /*  5 */ X(DestroyTimerSystem, Contexts)                                                               \

@@ -8,10 +8,11 @@
 
 namespace crowd {
 
-GameTimerSystem::GameTimerSystem(Contexts& contexts, ITimeService& timeService, signals::SignalBus& signalBus)
+GameTimerSystem::GameTimerSystem(Contexts& contexts, ITimeService& timeService, signals::SignalBus& signalBus,
+                                 MatchEnd& matchEnd)
     : _group(contexts.game().GetGroup(GameMatcher::GameTimer())),
       _timeService(timeService),
-      _matchEnd(contexts.game()),
+      _matchEnd(matchEnd),
       _signalBus(signalBus) {}
 
 void GameTimerSystem::Execute() {

@@ -19,7 +19,8 @@ class ITimeService;
 // `TimeOutSignal`. The cleanup step destroys the timers that reached 0.
 class GameTimerSystem final : public ecs::IExecuteSystem, public ecs::ICleanupSystem {
 public:
-    GameTimerSystem(Contexts& contexts, ITimeService& timeService, signals::SignalBus& signalBus);
+    GameTimerSystem(Contexts& contexts, ITimeService& timeService, signals::SignalBus& signalBus,
+                    MatchEnd& matchEnd);
 
     void Execute() override;
     void Cleanup() override;
@@ -27,7 +28,7 @@ public:
 private:
     ecs::Group<GameEntity>& _group;
     ITimeService& _timeService;
-    MatchEnd _matchEnd;
+    MatchEnd& _matchEnd;
     signals::SignalBus& _signalBus;
     std::vector<GameEntity*> _buffer;  // the timers, copied: replacing and destroying them changes the group
 };

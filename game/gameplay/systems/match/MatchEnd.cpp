@@ -3,9 +3,10 @@
 namespace crowd {
 
 bool MatchEnd::TryEnd() {
-    if (!_context.isStartGame())
+    const GameEntity* match = _context.startGameEntity();
+    if (match == nullptr || match->creationIndex() == _endedMatch)
         return false;
-    _context.isStartGame(false);
+    _endedMatch = match->creationIndex();
     _context.CreateEntity()->isGameOver(true);
     return true;
 }

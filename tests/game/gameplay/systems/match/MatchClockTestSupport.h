@@ -43,13 +43,13 @@ struct MatchEndRecorder : IGameTimerListener, IGameOverListener {
 // The shell's answer to a leader's death, reduced to what the match end needs: the player's death
 // ends the running match and tells the game, once.
 struct PlayerDeathHandler {
-    explicit PlayerDeathHandler(signals::SignalBus& bus, GameContext& game) : bus(bus), matchEnd(game) {}
+    PlayerDeathHandler(signals::SignalBus& bus, MatchEnd& matchEnd) : bus(bus), matchEnd(matchEnd) {}
     void OnPlayerKilled(const PlayerKilledSignal& signal) {
         if (signal.IsLocalPlayer && matchEnd.TryEnd())
             bus.Fire(LocalPlayerKilledSignal{});
     }
     signals::SignalBus& bus;
-    MatchEnd matchEnd;
+    MatchEnd& matchEnd;
 };
 
 // Members 1 to 6, 48 and 50 of the system list on contexts of their own, with listeners on the clock
@@ -97,10 +97,11 @@ public:
     FakeTimeService time;
     signals::SignalBus bus;
     MatchEndRecorder recorder;
-    PlayerDeathHandler deathHandler{bus, game};
+    MatchEnd matchEnd{game};
+    PlayerDeathHandler deathHandler{bus, matchEnd};
 
     CreateGameTimerSystem createGameTimer{contexts, settings};
-    GameTimerSystem gameTimer{contexts, time, bus};
+    GameTimerSystem gameTimer{contexts, time, bus, matchEnd};
     StopMovingSystem stopMoving{contexts};
     DestroySpawnTimerOnGameOverSystem destroySpawnTimer{contexts};
     DestroyTimerSystem destroyTimer{contexts};

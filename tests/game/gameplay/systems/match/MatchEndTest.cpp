@@ -18,10 +18,44 @@ TEST(MatchEndTest, WithoutARunningMatchNothingEnds) {
 
     contexts.game().isStartGame(true);
     EXPECT_TRUE(matchEnd.TryEnd());
-    EXPECT_FALSE(contexts.game().isStartGame());
+    EXPECT_TRUE(contexts.game().isStartGame());  // the game-over systems clear it when they answer
     EXPECT_EQ(contexts.game().GetGroup(GameMatcher::GameOver()).count(), 1);
     EXPECT_FALSE(matchEnd.TryEnd());
     EXPECT_EQ(contexts.game().GetGroup(GameMatcher::GameOver()).count(), 1);
+}
+
+// The end leaves `StartGame` to the game-over systems: a time-out clears it in its own pass, after the
+// time-out handlers ran; a death in the pass after it, so the rest of the kill's pass still sees a
+// running match.
+TEST(MatchEndTest, StartGameClearsInTheTimeOutsPassAndInThePassAfterADeath) {
+    MatchClock timeOut(1.0f);
+    timeOut.game.isStartGame(true);
+    bool setDuringTimeOut = false;
+    struct TimeOutProbe {
+        void OnTimeOut(const TimeOutSignal&) { *set = game->isStartGame(); }
+        GameContext* game;
+        bool* set;
+    } probe{&timeOut.game, &setDuringTimeOut};
+    timeOut.bus.Subscribe(&probe, &TimeOutProbe::OnTimeOut);
+    timeOut.Pass(0.5f);
+    EXPECT_TRUE(timeOut.game.isStartGame());
+    timeOut.Pass(0.5f);
+    EXPECT_TRUE(setDuringTimeOut);
+    EXPECT_FALSE(timeOut.game.isStartGame());
+    timeOut.bus.Unsubscribe(&probe, &TimeOutProbe::OnTimeOut);
+
+    MatchClock death(5.0f);
+    death.game.isStartGame(true);
+    bool setAfterTheKill = false;
+    death.Pass(0.5f, [&] {
+        death.KillPlayer();
+        setAfterTheKill = death.game.isStartGame();
+    });
+    EXPECT_TRUE(setAfterTheKill);
+    EXPECT_TRUE(death.game.isStartGame());  // still set at the end of the kill's pass
+    death.Pass(0.5f);
+    EXPECT_FALSE(death.game.isStartGame());
+    EXPECT_EQ(death.recorder.localPlayerKills, 1);
 }
 
 // The player's death and the time-out meet: whichever comes first ends the match, the other is
