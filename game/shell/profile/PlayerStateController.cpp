@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/shell/logging/LogManager.h"
+#include "game/shell/profile/SaturatingAdd.h"
 
 namespace crowd {
 namespace {
@@ -66,7 +67,7 @@ void PlayerStateController::OnSkinUnlocked(const SkinUnlockedSignal& signal) {
 }
 
 void PlayerStateController::OnLevelUp(const LevelUpSignal&) {
-    _playerState->SetLevel(_playerState->Level() + 1);
+    _playerState->SetLevel(SaturatingAdd(_playerState->Level(), 1));
     Save();
 }
 

@@ -1,24 +1,15 @@
 #include "game/shell/profile/PlayerStateFormat.h"
 
-#include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+
+#include "game/shell/profile/JsonCount.h"
 
 namespace crowd {
 namespace {
 
 using Json = nlohmann::json;
-
-std::optional<int> ReadCount(const Json& value) {
-    constexpr std::uint64_t kMax = std::numeric_limits<std::int32_t>::max();
-    const bool fits =
-        value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0);
-    if (!fits || value.get<std::uint64_t>() > kMax)
-        return std::nullopt;
-    return static_cast<int>(value.get<std::uint64_t>());
-}
 
 std::optional<std::vector<int>> ReadCounts(const Json& value) {
     if (!value.is_array())

@@ -1,17 +1,26 @@
 #include "game/shell/profile/QuestEventsHandler.h"
 
 #include "game/shell/profile/SaturatingAdd.h"
+#include "game/shell/signals/Signals.h"
+#include "platform/signals/SignalBus.h"
 
 namespace crowd {
+
+QuestEventsHandler::QuestEventsHandler(signals::SignalBus& signalBus) : _signalBus(signalBus) {
+    _signalBus.Subscribe(this, &QuestEventsHandler::OnGameOver);
+}
+
+QuestEventsHandler::~QuestEventsHandler() {
+    _signalBus.Unsubscribe(this, &QuestEventsHandler::OnGameOver);
+}
 
 void QuestEventsHandler::IncrementCounter() {
     _counter = SaturatingAdd(_counter, 1);
 }
 
-int QuestEventsHandler::TakeCounter() {
-    const int count = _counter;
+void QuestEventsHandler::OnGameOver(const GameOverSignal&) {
+    _signalBus.Fire(QuestItemSignal{"ConvertPeople", _counter});
     _counter = 0;
-    return count;
 }
 
 }  // namespace crowd

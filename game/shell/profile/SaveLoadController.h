@@ -2,20 +2,15 @@
 
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
+#include "game/shell/profile/DataFile.h"
 #include "game/shell/profile/MutablePlayerData.h"
 #include "game/shell/services/IFileService.h"
-#include "platform/storage/FileSafety.h"
 
 namespace crowd {
 
-// Keeps the profile in "<persistent data directory>/PlayerState.json". A missing file is normal. A
-// file that cannot be read or parsed is moved aside as "PlayerState.json.corrupt-<time>" and read as
-// missing; a file with keys of the wrong type or out of range is copied aside the same way and read
-// without those keys. Either way one error line is logged, so the player's data is never overwritten
-// unseen; when the file cannot be set aside, nothing is saved while the game runs. A failed save is
-// logged and the game goes on.
+// Keeps the profile in "<persistent data directory>/PlayerState.json", guarded as every file of the
+// player's is (DataFile.h): a damaged file is set aside, never overwritten unseen.
 class SaveLoadController {
 public:
     // The path is taken from the engine's persistent data directory once, here.
@@ -26,14 +21,10 @@ public:
     // Writes the whole profile, replacing the file.
     void SavePlayerState(const MutablePlayerData& state);
 
-    const std::filesystem::path& PlayerStatePath() const { return _playerStatePath; }
+    const std::filesystem::path& PlayerStatePath() const { return _file.path(); }
 
 private:
-    void KeepDamagedFile(storage::SetAside how, std::string_view fault);
-
-    std::shared_ptr<IFileService> _fileService;
-    std::filesystem::path _playerStatePath;
-    bool _damagedFileInPlace = false;
+    DataFile _file;
 };
 
 }  // namespace crowd

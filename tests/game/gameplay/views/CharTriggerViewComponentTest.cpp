@@ -13,6 +13,7 @@
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 #include "tests/game/gameplay/systems/crowd/CrowdTestSupport.h"
+#include "tests/game/shell/profile/ConvertedPeopleCounter.h"
 
 // The contact trigger with the engine's own contact step: characters carry a trigger collider of
 // radius 1 and the trigger, bound to their entity and linked to it as a character view does.
@@ -22,10 +23,10 @@ namespace {
 class CharTriggerViewComponentTest : public ::testing::Test, protected testing::CrowdWorld {
 protected:
     CharTriggerViewComponentTest() {
-        QuestEventsHandler::TakeCounter();
+        testing::ClearConvertedPeopleCounter();
         game.isStartGame(true);
     }
-    ~CharTriggerViewComponentTest() override { QuestEventsHandler::TakeCounter(); }
+    ~CharTriggerViewComponentTest() override { testing::ClearConvertedPeopleCounter(); }
 
     // Gives the character its trigger, away from everyone (at x = 100 + 10 n along z = 100) until
     // it is moved.
