@@ -3,6 +3,7 @@
 #define CROWD_COUNT_ALLOCATIONS
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -26,6 +27,8 @@ crowd::HostOptions BenchOptions() {
     return options;
 }
 
+// Many frames are measured, so that a rare burst of allocations (a buffer growing past its size)
+// shows: besides the mean, the largest count seen in any one frame is reported.
 void BM_MatchFrame(benchmark::State& state) {
     SilentConsole silent;
     engine::IConsoleSink* previous = engine::Console::SetSink(&silent);
@@ -41,25 +44,34 @@ void BM_MatchFrame(benchmark::State& state) {
         host.engine().RunFrame();
 
     const std::uint64_t allocationsBefore = bench::AllocationCount();
-    for (auto _ : state)
+    std::uint64_t worstFrame = 0;
+    for (auto _ : state) {
+        const std::uint64_t frameBefore = bench::AllocationCount();
         host.engine().RunFrame();
+        worstFrame = std::max(worstFrame, bench::AllocationCount() - frameBefore);
+    }
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocationsBefore) /
                            static_cast<double>(state.iterations()));
+    state.counters["most allocs in a frame"] = static_cast<double>(worstFrame);
     state.counters["characters"] = people;
     engine::Console::SetSink(previous);
 }
-BENCHMARK(BM_MatchFrame)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFrame)->Arg(500)->Arg(2000)->Arg(10000)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 // One whole default match (90 seconds of match time at the fixed step), set-up included.
 void BM_WholeMatch(benchmark::State& state) {
     SilentConsole silent;
     engine::IConsoleSink* previous = engine::Console::SetSink(&silent);
+    double matchSeconds = 0.0;
     for (auto _ : state) {
         crowd::GameHost host(BenchOptions(), nullptr);
         host.PlayMatch(1, 1);
-        state.counters["match seconds"] = host.settings().GeneralSettings.MatchTimeSeconds;
+        matchSeconds = host.settings().GeneralSettings.MatchTimeSeconds;
     }
+    // Match seconds per second of work: how many times faster than real time the match runs.
+    state.counters["times real time"] = benchmark::Counter(
+        matchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     engine::Console::SetSink(previous);
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
