@@ -13,7 +13,9 @@ class Transform;
 //   Awake      once, the first time the object is active in the hierarchy;
 //   OnEnable   each time the component becomes active and enabled;
 //   Start      once, at the beginning of the first frame after it became active and enabled;
-//   Update     every frame, in the views phase, while active and enabled (after its Start);
+//   Update     every frame, in the views phase, while active and enabled (after its Start); a
+//              component whose type does not override it leaves the update list after its first
+//              call, so a frame costs nothing for the many components that have no update;
 //   OnDisable  each time it stops being active and enabled (also before it is destroyed);
 //   OnDestroy  once, when it or its object is destroyed, if Awake ran.
 // Within one object the components are called in the order they were added; an object's
@@ -49,7 +51,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The engine's own does nothing and marks the component as one without an update; an
+    // override does not call it.
+    virtual void Update() { _hasNoUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -66,6 +70,7 @@ private:
     bool _started = false;
     bool _live = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyPending = false;
+    bool _hasNoUpdate = false;      // its type keeps the engine's empty Update: never listed again
     std::int32_t _updateSlot = -1;  // place in the scene's update list, -1 when not listed
 };
 

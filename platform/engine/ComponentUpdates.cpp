@@ -7,6 +7,8 @@
 namespace engine {
 
 void ComponentUpdates::Add(Component& component) {
+    if (component._started && component._hasNoUpdate)
+        return;
     component._updateSlot = static_cast<std::int32_t>(_components.size());
     _components.push_back(&component);
     ++_count;
@@ -17,9 +19,7 @@ void ComponentUpdates::Add(Component& component) {
 void ComponentUpdates::Remove(Component& component) {
     if (component._updateSlot < 0)
         return;
-    _components[static_cast<std::size_t>(component._updateSlot)] = nullptr;
-    component._updateSlot = -1;
-    --_count;
+    Unlist(component);
     if (!component._started)
         --_unstarted;
     // Outside a pass, keep the gaps from outgrowing the list.
@@ -49,11 +49,21 @@ void ComponentUpdates::UpdateAll() {
     const std::size_t listed = _components.size();
     for (std::size_t i = 0; i < listed; ++i) {
         Component* component = _components[i];
-        if (component != nullptr && component->_started)
-            Component::Call(*component, &Component::Update, "Update");
+        if (component == nullptr || !component->_started)
+            continue;
+        Component::Call(*component, &Component::Update, "Update");
+        // Checked, as an override that calls the engine's own may have switched itself off.
+        if (component->_hasNoUpdate && component->_updateSlot >= 0)
+            Unlist(*component);
     }
     _iterating = false;
     Compact();
+}
+
+void ComponentUpdates::Unlist(Component& component) {
+    _components[static_cast<std::size_t>(component._updateSlot)] = nullptr;
+    component._updateSlot = -1;
+    --_count;
 }
 
 void ComponentUpdates::Compact() {

@@ -144,5 +144,38 @@ TEST_F(ComponentLifecycleTest, FindsComponentsByTypeAndInterface) {
     EXPECT_EQ(scene.Find("object/none"), nullptr);
 }
 
+// A component with every hook but Update: after its first frame it costs the update pass nothing,
+// and switching it off and on neither lists it again nor loses its other hooks.
+class NoUpdate : public Component {
+public:
+    explicit NoUpdate(std::vector<std::string>& log) : _log(log) {}
+
+protected:
+    void OnEnable() override { _log.push_back("plain.OnEnable"); }
+    void Start() override { _log.push_back("plain.Start"); }
+    void OnDisable() override { _log.push_back("plain.OnDisable"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+TEST_F(ComponentLifecycleTest, ComponentsWithoutAnUpdateLeaveTheUpdateList) {
+    SceneObject& object = scene.CreateObject("object");
+    NoUpdate& plain = object.AddComponent<NoUpdate>(log);
+    AddRecorder(object, "a");
+    engine.RunFrame();
+    EXPECT_EQ(scene.updates().count(), 1u);
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("plain.OnEnable", "a.Awake", "a.OnEnable", "plain.Start", "a.Start", "a.Update"));
+
+    plain.enabled(false);
+    plain.enabled(true);
+    AddRecorder(object, "b");
+    engine.RunFrame();
+    EXPECT_EQ(scene.updates().count(), 2u);
+    EXPECT_THAT(TakeLog(), ElementsAre("plain.OnDisable", "plain.OnEnable", "b.Awake", "b.OnEnable",
+                                       "b.Start", "a.Update", "b.Update"));
+}
+
 }  // namespace
 }  // namespace engine
