@@ -1,7 +1,6 @@
 #include "platform/engine/physics/BroadphaseGrid.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -20,105 +19,269 @@ std::int32_t CellCoordinate(float world, float cellSize) {
     return static_cast<std::int32_t>(std::min(cell, kLimit));
 }
 
-bool Overlap(const BroadphaseCircle& a, const BroadphaseCircle& b) {
-    if ((a.meetsMask & b.layerBit) == 0 || (b.meetsMask & a.layerBit) == 0) {
-        return false;
-    }
-    const Vector2 d = b.centre - a.centre;
-    const float reach = a.radius + b.radius;
+// How far a circle reaches for the grid: a negative radius still counts by its size.
+float Extent(const BroadphaseCircle& circle) {
+    return std::abs(circle.radius);
+}
+
+bool Meet(const BroadphaseGrid::LayerMasks& meets, std::uint32_t a, std::uint32_t b) {
+    return (meets[a] >> b & 1u) != 0 && (meets[b] >> a & 1u) != 0;
+}
+
+bool Overlap(Vector2 aCentre, float aRadius, Vector2 bCentre, float bRadius) {
+    const Vector2 d = bCentre - aCentre;
+    const float reach = aRadius + bRadius;
     return d.x * d.x + d.y * d.y < reach * reach;
+}
+
+void AddPair(std::uint32_t a, std::uint32_t b, std::vector<CirclePair>& pairs) {
+    pairs.push_back({std::min(a, b), std::max(a, b)});
+}
+
+std::uint64_t CellsBetween(std::int32_t low, std::int32_t high) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low) + 1;
 }
 
 }  // namespace
 
-std::uint32_t BroadphaseGrid::BucketOf(Cell cell) const {
-    // Row by row from the lowest cell, each row one bucket longer than the circles' box is wide,
-    // so that the neighbours looked at beyond the box have buckets of their own.
-    const auto x = static_cast<std::uint32_t>(cell.x) - static_cast<std::uint32_t>(_lowest.x);
-    const auto z = static_cast<std::uint32_t>(cell.z) - static_cast<std::uint32_t>(_lowest.z);
-    return (x + z * _rowLength) & _bucketMask;
+float BroadphaseGrid::ChooseCellSize(std::span<const BroadphaseCircle> circles) {
+    // The typical radius from an even sample of the circles: a cheap, fixed choice whose only
+    // effect is speed, as circles larger than it are looked at apart.
+    constexpr std::size_t kSamples = 64;
+    const std::size_t stride = std::max<std::size_t>(circles.size() / kSamples, 1);
+    _extents.clear();
+    float largest = 0.0f;
+    for (std::size_t i = 0; i < circles.size(); ++i) {
+        if (!std::isfinite(circles[i].radius)) {
+            continue;
+        }
+        largest = std::max(largest, Extent(circles[i]));
+        if (i % stride == 0) {
+            _extents.push_back(Extent(circles[i]));
+        }
+    }
+    if (_extents.empty()) {
+        return 0.0f;
+    }
+    const auto typical = _extents.begin() + static_cast<std::ptrdiff_t>(_extents.size() * 9 / 10);
+    std::nth_element(_extents.begin(), typical, _extents.end());
+    // Nearly every circle a point: the cells are sized by the largest instead.
+    return 2.0f * (*typical > 0.0f ? *typical : largest);
 }
 
-void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles, float cellSize) {
+void BroadphaseGrid::LayOutGrid(LayerGrid& grid) const {
+    // A box of cells that is small enough for the circles gets a bucket for every cell; a larger
+    // one wraps round a power of two of buckets, and cells far apart may then share one.
+    const std::uint64_t rowLength = CellsBetween(grid.lowest.x, grid.highest.x);
+    const std::uint64_t boxBuckets = rowLength * CellsBetween(grid.lowest.z, grid.highest.z);
+    grid.wraps = boxBuckets > 8 * std::uint64_t{grid.circleCount} + 64;
+    if (!grid.wraps) {
+        grid.bucketMask = ~std::uint32_t{0};
+        grid.rowLength = static_cast<std::uint32_t>(rowLength);
+        return;
+    }
+    const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(std::size_t{grid.circleCount} * 4, 16));
+    grid.bucketMask = static_cast<std::uint32_t>(buckets - 1);
+    grid.rowLength = static_cast<std::uint32_t>(std::min<std::uint64_t>(rowLength, buckets));
+}
+
+BroadphaseGrid::Span BroadphaseGrid::CellSpan(const LayerGrid& grid, Cell cell) const {
+    if (!grid.wraps && (cell.x < grid.lowest.x || cell.x > grid.highest.x || cell.z < grid.lowest.z ||
+                        cell.z > grid.highest.z)) {
+        return {0, 0};
+    }
+    // Row by row from the lowest cell.
+    const auto x = static_cast<std::uint32_t>(cell.x) - static_cast<std::uint32_t>(grid.lowest.x);
+    const auto z = static_cast<std::uint32_t>(cell.z) - static_cast<std::uint32_t>(grid.lowest.z);
+    const std::uint32_t bucket = grid.firstBucket + ((x + z * grid.rowLength) & grid.bucketMask);
+    return {_bucketStart[bucket], _bucketStart[bucket + 1]};
+}
+
+void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
     const std::size_t count = circles.size();
+    _layerOf.resize(count);
     _cells.resize(count);
-    _filed.resize(count);
-    _lowest = {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()};
-    Cell highest{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()};
-    for (std::size_t i = 0; i < count; ++i) {
-        const Cell cell{CellCoordinate(circles[i].centre.x, cellSize),
-                        CellCoordinate(circles[i].centre.y, cellSize)};
+    _bucketOf.resize(count);
+    _large.clear();
+    _present = 0;
+    const float largestFiled = 0.5f * _cellSize;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const BroadphaseCircle& circle = circles[i];
+        _layerOf[i] = kApart;
+        if (!std::isfinite(circle.radius)) {
+            continue;
+        }
+        if (Extent(circle) > largestFiled) {
+            _large.push_back({circle.centre, circle.radius, i, {}});
+            continue;
+        }
+        const Cell cell{CellCoordinate(circle.centre.x, _cellSize),
+                        CellCoordinate(circle.centre.y, _cellSize)};
+        const std::uint32_t layerBit = std::uint32_t{1} << circle.layer;
+        LayerGrid& grid = _grids[circle.layer];
+        if ((_present & layerBit) == 0) {
+            _present |= layerBit;
+            grid = {cell, cell};
+        }
+        grid.lowest = {std::min(grid.lowest.x, cell.x), std::min(grid.lowest.z, cell.z)};
+        grid.highest = {std::max(grid.highest.x, cell.x), std::max(grid.highest.z, cell.z)};
+        ++grid.circleCount;
+        _layerOf[i] = static_cast<std::uint8_t>(circle.layer);
         _cells[i] = cell;
-        _lowest = {std::min(_lowest.x, cell.x), std::min(_lowest.z, cell.z)};
-        highest = {std::max(highest.x, cell.x), std::max(highest.z, cell.z)};
     }
-    // A box of cells that is small enough for the circles gets a bucket for every cell (and one
-    // more row and column); a larger one wraps round a power of two of buckets, and cells far
-    // apart may then share one.
-    const auto span = [](std::int32_t low, std::int32_t high) {
-        return static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low) + 2;
-    };
-    const std::uint64_t rowLength = span(_lowest.x, highest.x);
-    const std::uint64_t boxBuckets = rowLength * span(_lowest.z, highest.z);
-    std::size_t buckets;
-    if (boxBuckets <= 8 * count + 64) {
-        buckets = static_cast<std::size_t>(boxBuckets);
-        _bucketMask = ~std::uint32_t{0};
-        _rowLength = static_cast<std::uint32_t>(rowLength);
-    } else {
-        buckets = std::bit_ceil(std::max<std::size_t>(count * 4, 16));
-        _bucketMask = static_cast<std::uint32_t>(buckets - 1);
-        _rowLength = static_cast<std::uint32_t>(std::min<std::uint64_t>(rowLength, buckets));
+
+    std::size_t buckets = 0;
+    for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {
+        LayerGrid& grid = _grids[static_cast<std::size_t>(std::countr_zero(layers))];
+        LayOutGrid(grid);
+        grid.firstBucket = static_cast<std::uint32_t>(buckets);
+        buckets += grid.wraps ? std::size_t{grid.bucketMask} + 1
+                              : std::size_t{grid.rowLength} * CellsBetween(grid.lowest.z, grid.highest.z);
     }
+    // The bucket of each filed circle, in place of its cell.
     _bucketStart.assign(buckets + 1, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        ++_bucketStart[BucketOf(_cells[i]) + 1];
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (_layerOf[i] == kApart) {
+            continue;
+        }
+        const LayerGrid& grid = _grids[_layerOf[i]];
+        const auto x = static_cast<std::uint32_t>(_cells[i].x) - static_cast<std::uint32_t>(grid.lowest.x);
+        const auto z = static_cast<std::uint32_t>(_cells[i].z) - static_cast<std::uint32_t>(grid.lowest.z);
+        _bucketOf[i] = grid.firstBucket + ((x + z * grid.rowLength) & grid.bucketMask);
+        ++_bucketStart[_bucketOf[i] + 1];
     }
     for (std::size_t b = 0; b < buckets; ++b) {
         _bucketStart[b + 1] += _bucketStart[b];
     }
     // Fill each bucket from its start; that moves each start to the next bucket's, so shift back.
-    for (std::size_t i = 0; i < count; ++i) {
-        _filed[_bucketStart[BucketOf(_cells[i])]++] = {circles[i], _cells[i], static_cast<std::uint32_t>(i)};
+    _filed.resize(_bucketStart[buckets]);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (_layerOf[i] != kApart) {
+            _filed[_bucketStart[_bucketOf[i]]++] = {circles[i].centre, circles[i].radius, i, _cells[i]};
+        }
     }
     for (std::size_t b = buckets; b > 0; --b) {
         _bucketStart[b] = _bucketStart[b - 1];
     }
     _bucketStart[0] = 0;
+    for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {
+        LayerGrid& grid = _grids[static_cast<std::size_t>(std::countr_zero(layers))];
+        grid.begin = _bucketStart[grid.firstBucket];
+        grid.end = grid.begin + grid.circleCount;
+    }
 }
 
-void BroadphaseGrid::PairWith(const Filed& filed, Cell cell, std::uint32_t from,
-                              std::vector<CirclePair>& pairs) const {
-    const std::uint32_t end = _bucketStart[BucketOf(cell) + 1];
-    for (std::uint32_t k = from; k < end; ++k) {
+void BroadphaseGrid::PairWithCell(const Filed& circle, const LayerGrid& grid, Cell cell, std::uint32_t from,
+                                  std::vector<CirclePair>& pairs) const {
+    const Span span = CellSpan(grid, cell);
+    for (std::uint32_t k = std::max(from, span.begin); k < span.end; ++k) {
         const Filed& other = _filed[k];
-        // A bucket may hold other cells too.
-        if (other.cell == cell && Overlap(filed.circle, other.circle)) {
-            pairs.push_back({std::min(filed.index, other.index), std::max(filed.index, other.index)});
+        if ((!grid.wraps || other.cell == cell) &&
+            Overlap(circle.centre, circle.radius, other.centre, other.radius)) {
+            AddPair(circle.index, other.index, pairs);
         }
     }
 }
 
-void BroadphaseGrid::FindPairs(std::span<const BroadphaseCircle> circles, std::vector<CirclePair>& pairs) {
-    pairs.clear();
-    float largest = 0.0f;
-    for (const BroadphaseCircle& circle : circles) {
-        largest = std::max(largest, circle.radius);
+void BroadphaseGrid::PairWithinLayer(const LayerGrid& grid, std::vector<CirclePair>& pairs) const {
+    // The later circles of the circle's own cell and those of the four neighbours ahead: every
+    // pair of neighbouring cells once.
+    constexpr Cell kAhead[] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    for (std::uint32_t k = grid.begin; k < grid.end; ++k) {
+        const Filed& circle = _filed[k];
+        PairWithCell(circle, grid, circle.cell, k + 1, pairs);
+        for (const Cell& step : kAhead) {
+            PairWithCell(circle, grid, {circle.cell.x + step.x, circle.cell.z + step.z}, 0, pairs);
+        }
     }
-    if (circles.size() < 2 || !(largest > 0.0f) || !std::isfinite(largest)) {
+}
+
+void BroadphaseGrid::PairAcrossLayers(const LayerGrid& few, const LayerGrid& many,
+                                      std::vector<CirclePair>& pairs) const {
+    for (std::uint32_t k = few.begin; k < few.end; ++k) {
+        const Filed& circle = _filed[k];
+        for (std::int32_t dz = -1; dz <= 1; ++dz) {
+            for (std::int32_t dx = -1; dx <= 1; ++dx) {
+                PairWithCell(circle, many, {circle.cell.x + dx, circle.cell.z + dz}, 0, pairs);
+            }
+        }
+    }
+}
+
+void BroadphaseGrid::PairLargeCircle(const Filed& large, const LayerGrid& grid,
+                                     std::vector<CirclePair>& pairs) const {
+    // The filed circles it can reach lie in the cells its reach plus the largest filed radius covers.
+    const float reach = std::abs(large.radius) + 0.5f * _cellSize;
+    const Cell low{std::max(grid.lowest.x, CellCoordinate(large.centre.x - reach, _cellSize)),
+                   std::max(grid.lowest.z, CellCoordinate(large.centre.y - reach, _cellSize))};
+    const Cell high{std::min(grid.highest.x, CellCoordinate(large.centre.x + reach, _cellSize)),
+                    std::min(grid.highest.z, CellCoordinate(large.centre.y + reach, _cellSize))};
+    if (low.x > high.x || low.z > high.z) {
         return;
     }
-    FileCircles(circles, 2.0f * largest);
+    // Where the reach covers more cells than the layer has circles, reading them all is cheaper.
+    if (grid.wraps || CellsBetween(low.x, high.x) * CellsBetween(low.z, high.z) > grid.circleCount) {
+        for (std::uint32_t k = grid.begin; k < grid.end; ++k) {
+            const Filed& other = _filed[k];
+            if (Overlap(large.centre, large.radius, other.centre, other.radius)) {
+                AddPair(large.index, other.index, pairs);
+            }
+        }
+        return;
+    }
+    for (std::int32_t z = low.z; z <= high.z; ++z) {
+        for (std::int32_t x = low.x; x <= high.x; ++x) {
+            PairWithCell(large, grid, {x, z}, 0, pairs);
+        }
+    }
+}
 
-    // Each circle meets the later circles of its own cell and those of the four neighbours ahead:
-    // every pair of neighbouring cells once.
-    constexpr Cell kAhead[] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    for (std::uint32_t k = 0; k < _filed.size(); ++k) {
-        const Filed& filed = _filed[k];
-        PairWith(filed, filed.cell, k + 1, pairs);
-        for (const Cell& step : kAhead) {
-            const Cell cell{filed.cell.x + step.x, filed.cell.z + step.z};
-            PairWith(filed, cell, _bucketStart[BucketOf(cell)], pairs);
+void BroadphaseGrid::FindPairs(std::span<const BroadphaseCircle> circles, const LayerMasks& meets,
+                               std::vector<CirclePair>& pairs) {
+    pairs.clear();
+    if (circles.size() < 2) {
+        return;
+    }
+    _cellSize = ChooseCellSize(circles);
+    if (!(_cellSize > 0.0f)) {
+        return;  // no circle has a size: none overlaps
+    }
+    FileCircles(circles);
+
+    for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {
+        const auto layer = static_cast<std::uint32_t>(std::countr_zero(layers));
+        const LayerGrid& grid = _grids[layer];
+        if (Meet(meets, layer, layer)) {
+            PairWithinLayer(grid, pairs);
+        }
+        for (std::uint32_t later = layers & (layers - 1); later != 0; later &= later - 1) {
+            const auto other = static_cast<std::uint32_t>(std::countr_zero(later));
+            if (!Meet(meets, layer, other)) {
+                continue;
+            }
+            const LayerGrid& otherGrid = _grids[other];
+            if (grid.circleCount <= otherGrid.circleCount) {
+                PairAcrossLayers(grid, otherGrid, pairs);
+            } else {
+                PairAcrossLayers(otherGrid, grid, pairs);
+            }
+        }
+    }
+    for (std::size_t a = 0; a < _large.size(); ++a) {
+        const Filed& large = _large[a];
+        const std::uint32_t layer = circles[large.index].layer;
+        for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {
+            const auto other = static_cast<std::uint32_t>(std::countr_zero(layers));
+            if (Meet(meets, layer, other)) {
+                PairLargeCircle(large, _grids[other], pairs);
+            }
+        }
+        for (std::size_t b = a + 1; b < _large.size(); ++b) {
+            const Filed& second = _large[b];
+            if (Meet(meets, layer, circles[second.index].layer) &&
+                Overlap(large.centre, large.radius, second.centre, second.radius)) {
+                AddPair(large.index, second.index, pairs);
+            }
         }
     }
     SortPairs(circles.size(), pairs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -8,13 +9,12 @@
 
 namespace engine {
 
-// A circle of the ground plane as the broadphase sees it: where it is, how big, which layer it is
-// on and which layers it meets.
+// A circle of the ground plane as the broadphase sees it: where it is, how big and on which layer
+// (0..31).
 struct BroadphaseCircle {
     Vector2 centre{0.0f};
     float radius = 0.0f;
-    std::uint32_t layerBit = 0;
-    std::uint32_t meetsMask = 0;
+    std::uint32_t layer = 0;
 };
 
 // Two circles that overlap, by their indices in the set; `first` < `second`.
@@ -26,17 +26,32 @@ struct CirclePair {
     friend auto operator<=>(const CirclePair&, const CirclePair&) = default;
 };
 
-// Finds the overlapping circles of a set with a uniform grid: each circle is filed under the cell of
-// its centre, the cells being as wide as the largest circle, so that overlapping circles always
-// share a cell or neighbouring ones. Cells are numbered row by row into buckets and the circles
-// copied into them by a counting sort, so that the cells of a row lie side by side in memory; each
-// cell is then checked against itself and four of its neighbours, so every pair is looked at once.
-// The work is linear in the circles and the pairs found, and once warm it allocates nothing.
+// Finds the overlapping circles of a set with one uniform grid per layer, so that a circle is
+// only ever compared with circles of the layers its own meets: layers that ignore themselves (a
+// crowd, the pedestrians) cost nothing among their own members.
+//
+// Cells are as wide as two typical radii (the radius that nine in ten of an even sample of the
+// circles do not exceed); the few circles larger than that are kept apart and each looks at the
+// cells its reach covers.
+// The circles of a layer are numbered cell by cell into buckets, row by row, and copied into them
+// by a counting sort, so that a bucket is read in one sweep. Within a layer that meets itself each
+// circle looks at the later circles of its own cell and at four neighbours ahead, so each pair of
+// cells is seen once; between two layers the circles of the smaller one look at the nine cells
+// around them in the other's grid. A layer whose box of cells is small enough for its circles
+// gets a bucket for each cell; a sparse one wraps round a power of two of buckets, and only then
+// are the cells of a bucket told apart. The work is linear in the circles and the pairs found,
+// and once warm it allocates nothing.
 class BroadphaseGrid {
 public:
+    static constexpr int kLayerCount = 32;
+    // For each layer, the layers it meets, one bit each.
+    using LayerMasks = std::array<std::uint32_t, kLayerCount>;
+
     // Fills `pairs` with every pair of circles (by index into `circles`) that overlap and whose
-    // layers meet both ways, sorted by first index and then second.
-    void FindPairs(std::span<const BroadphaseCircle> circles, std::vector<CirclePair>& pairs);
+    // layers meet both ways, sorted by first index and then second. A circle whose radius is not
+    // finite meets nothing.
+    void FindPairs(std::span<const BroadphaseCircle> circles, const LayerMasks& meets,
+                   std::vector<CirclePair>& pairs);
 
 private:
     struct Cell {
@@ -44,25 +59,56 @@ private:
         std::int32_t z;
         friend bool operator==(const Cell&, const Cell&) = default;
     };
-    // A circle as filed: its data and cell side by side, so that a bucket is read in one sweep.
+    // A circle as filed: what the pair test reads, side by side, so that a bucket is read in one sweep.
     struct Filed {
-        BroadphaseCircle circle;
-        Cell cell;
+        Vector2 centre;
+        float radius;
         std::uint32_t index;
+        Cell cell;
+    };
+    // The grid of one layer: its box of cells and where its buckets and circles lie.
+    struct LayerGrid {
+        Cell lowest;
+        Cell highest;
+        std::uint32_t rowLength = 0;
+        std::uint32_t bucketMask = 0;  // all ones unless the buckets wrap
+        bool wraps = false;
+        std::uint32_t firstBucket = 0;
+        std::uint32_t circleCount = 0;
+        std::uint32_t begin = 0;  // its circles in `_filed`
+        std::uint32_t end = 0;
+    };
+    // A range of `_filed`.
+    struct Span {
+        std::uint32_t begin;
+        std::uint32_t end;
     };
 
-    std::uint32_t BucketOf(Cell cell) const;
-    void FileCircles(std::span<const BroadphaseCircle> circles, float cellSize);
-    // Adds the pairs of `filed` with the circles of `cell` that lie in `_filed` from `from` on.
-    void PairWith(const Filed& filed, Cell cell, std::uint32_t from, std::vector<CirclePair>& pairs) const;
+    static constexpr std::uint8_t kApart = 0xFF;  // the layer of a circle not filed in the grids
+
+    float ChooseCellSize(std::span<const BroadphaseCircle> circles);
+    void FileCircles(std::span<const BroadphaseCircle> circles);
+    void LayOutGrid(LayerGrid& grid) const;
+    // The circles filed in `cell` of `grid` (with circles of other cells when the buckets wrap).
+    Span CellSpan(const LayerGrid& grid, Cell cell) const;
+    // Adds the pairs of `circle` with the circles of `cell` in `grid` that lie from `from` on.
+    void PairWithCell(const Filed& circle, const LayerGrid& grid, Cell cell, std::uint32_t from,
+                      std::vector<CirclePair>& pairs) const;
+    void PairWithinLayer(const LayerGrid& grid, std::vector<CirclePair>& pairs) const;
+    void PairAcrossLayers(const LayerGrid& few, const LayerGrid& many, std::vector<CirclePair>& pairs) const;
+    void PairLargeCircle(const Filed& large, const LayerGrid& grid, std::vector<CirclePair>& pairs) const;
     void SortPairs(std::size_t circleCount, std::vector<CirclePair>& pairs);
 
-    std::uint32_t _bucketMask = 0;
-    Cell _lowest{0, 0};
-    std::uint32_t _rowLength = 1;
-    std::vector<Cell> _cells;                 // the cell of each circle, by index
+    float _cellSize = 1.0f;
+    std::uint32_t _present = 0;  // the layers that have circles in the grids
+    std::array<LayerGrid, kLayerCount> _grids{};
+    std::vector<float> _extents;              // scratch of ChooseCellSize
+    std::vector<std::uint8_t> _layerOf;       // by index: the grid a circle is filed in, or kApart
+    std::vector<Cell> _cells;                 // by index: the cell of a filed circle
+    std::vector<std::uint32_t> _bucketOf;     // by index: the bucket of a filed circle
+    std::vector<Filed> _large;                // the circles kept apart, by index
     std::vector<std::uint32_t> _bucketStart;  // where each bucket begins in `_filed`
-    std::vector<Filed> _filed;                // bucket by bucket, by index within one
+    std::vector<Filed> _filed;                // layer by layer, bucket by bucket, by index within one
     std::vector<CirclePair> _sortedPairs;
 };
 

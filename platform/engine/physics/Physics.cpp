@@ -39,7 +39,7 @@ struct Contact {
 struct ContactState {
     // The layer matrix of the last step, and for each layer the layers it meets, one bit each.
     LayerMatrix layers;
-    std::array<std::uint32_t, LayerMatrix::kLayerCount> meets{};
+    BroadphaseGrid::LayerMasks meets{};
     ActiveList<Collider> active;
     std::uint64_t lastActivation = 0;
     // Scratch of one step, kept for its capacity.
@@ -124,12 +124,10 @@ void Physics::Step(const LayerMatrix& layers) {
         const Collider& collider = *state.live[i];
         const Vector3 position = collider.transform().position();
         const int layer = collider.sceneObject().layer();
-        state.circles[i] = {{position.x, position.z},
-                            collider.worldRadius(),
-                            std::uint32_t{1} << layer,
-                            state.meets[static_cast<std::size_t>(layer)]};
+        state.circles[i] = {
+            {position.x, position.z}, collider.worldRadius(), static_cast<std::uint32_t>(layer)};
     }
-    state.grid.FindPairs(state.circles, state.pairs);
+    state.grid.FindPairs(state.circles, state.meets, state.pairs);
 
     // Index order is activation order, so the contacts come out sorted.
     state.found.clear();

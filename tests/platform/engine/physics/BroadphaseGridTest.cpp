@@ -13,11 +13,18 @@ namespace {
 
 constexpr std::uint32_t kAllLayers = ~std::uint32_t{0};
 
-BroadphaseCircle Circle(float x, float z, float radius, int layer = 0, std::uint32_t meets = kAllLayers) {
-    return {{x, z}, radius, std::uint32_t{1} << layer, meets};
+BroadphaseCircle Circle(float x, float z, float radius, std::uint32_t layer = 0) {
+    return {{x, z}, radius, layer};
 }
 
-std::vector<CirclePair> BruteForcePairs(const std::vector<BroadphaseCircle>& circles) {
+BroadphaseGrid::LayerMasks AllMeet() {
+    BroadphaseGrid::LayerMasks meets;
+    meets.fill(kAllLayers);
+    return meets;
+}
+
+std::vector<CirclePair> BruteForcePairs(const std::vector<BroadphaseCircle>& circles,
+                                        const BroadphaseGrid::LayerMasks& meets) {
     std::vector<CirclePair> pairs;
     for (std::uint32_t i = 0; i < circles.size(); ++i) {
         for (std::uint32_t j = i + 1; j < circles.size(); ++j) {
@@ -25,7 +32,7 @@ std::vector<CirclePair> BruteForcePairs(const std::vector<BroadphaseCircle>& cir
             const BroadphaseCircle& b = circles[j];
             const Vector2 d = b.centre - a.centre;
             const float reach = a.radius + b.radius;
-            if ((a.meetsMask & b.layerBit) != 0 && (b.meetsMask & a.layerBit) != 0 &&
+            if ((meets[a.layer] >> b.layer & 1u) != 0 && (meets[b.layer] >> a.layer & 1u) != 0 &&
                 d.x * d.x + d.y * d.y < reach * reach) {
                 pairs.push_back({i, j});
             }
@@ -52,21 +59,25 @@ TEST_P(BroadphaseGridLayoutTest, FindsExactlyTheOverlapsThatCheckingEveryPairFin
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     std::uniform_real_distribution<float> size(0.1f, 1.5f);
     std::uniform_int_distribution<int> layer(0, 3);
+    // Layer 1 ignores itself, as a crowd does; layer 3 meets only layers 2 and 3; the others meet
+    // everything. One circle in a hundred is far larger than the rest.
+    BroadphaseGrid::LayerMasks meets = AllMeet();
+    meets[1] = ~0b10u;
+    meets[3] = 0b1100u;
     std::vector<BroadphaseCircle> circles;
     for (int i = 0; i < layout.count; ++i) {
-        // Layer 3 meets only layers 2 and 3; the others meet everything.
-        const int l = layer(generator);
+        const auto l = static_cast<std::uint32_t>(layer(generator));
         const float clumps = static_cast<float>(layout.clumps);
         const float along =
             layout.clumps > 0 ? std::floor(unit(generator) * clumps) / clumps : unit(generator);
         circles.push_back(Circle(along * layout.extent.x + unit(generator) * 2.0f,
-                                 unit(generator) * layout.extent.y, size(generator), l,
-                                 l == 3 ? 0b1100u : kAllLayers));
+                                 unit(generator) * layout.extent.y, i % 100 == 0 ? 6.0f : size(generator),
+                                 l));
     }
     BroadphaseGrid grid;
     std::vector<CirclePair> pairs;
-    grid.FindPairs(circles, pairs);
-    const std::vector<CirclePair> expected = BruteForcePairs(circles);
+    grid.FindPairs(circles, meets, pairs);
+    const std::vector<CirclePair> expected = BruteForcePairs(circles, meets);
     EXPECT_GT(expected.size(), 100u);
     EXPECT_EQ(pairs, expected);
 
@@ -74,8 +85,8 @@ TEST_P(BroadphaseGridLayoutTest, FindsExactlyTheOverlapsThatCheckingEveryPairFin
     for (BroadphaseCircle& circle : circles) {
         circle.centre += Vector2(0.7f, -0.3f) * circle.radius;
     }
-    grid.FindPairs(circles, pairs);
-    EXPECT_EQ(pairs, BruteForcePairs(circles));
+    grid.FindPairs(circles, meets, pairs);
+    EXPECT_EQ(pairs, BruteForcePairs(circles, meets));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BroadphaseGridLayoutTest, ::testing::ValuesIn(kLayouts),
@@ -86,11 +97,14 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BroadphaseGridLayoutTest, ::testing::ValuesIn(
 TEST(BroadphaseGridTest, TouchingIsNoOverlapAndLayersMustMeetBothWays) {
     BroadphaseGrid grid;
     std::vector<CirclePair> pairs;
-    grid.FindPairs(std::vector{Circle(0, 0, 1), Circle(2, 0, 1), Circle(1.9f, 0, 1)}, pairs);
+    BroadphaseGrid::LayerMasks meets = AllMeet();
+    grid.FindPairs(std::vector{Circle(0, 0, 1), Circle(2, 0, 1), Circle(1.9f, 0, 1)}, meets, pairs);
     EXPECT_EQ(pairs, (std::vector<CirclePair>{{0, 2}, {1, 2}}));
 
     // Layer 1 says it meets layer 2, but layer 2 does not meet layer 1.
-    grid.FindPairs(std::vector{Circle(0, 0, 1, 1, 0b110u), Circle(0.5f, 0, 1, 2, 0b100u)}, pairs);
+    meets[1] = 0b110u;
+    meets[2] = 0b100u;
+    grid.FindPairs(std::vector{Circle(0, 0, 1, 1), Circle(0.5f, 0, 1, 2)}, meets, pairs);
     EXPECT_TRUE(pairs.empty());
 }
 
@@ -101,7 +115,7 @@ TEST(BroadphaseGridTest, FarAndBrokenPositionsAreSafe) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     grid.FindPairs(std::vector{Circle(1e30f, -1e30f, 1), Circle(inf, 0, 1), Circle(nan, nan, 1),
                                Circle(0, 0, 1), Circle(0.5f, 0.5f, 1)},
-                   pairs);
+                   AllMeet(), pairs);
     EXPECT_EQ(pairs, (std::vector<CirclePair>{{3, 4}}));
 }
 
