@@ -5,6 +5,7 @@
 #include "app/MatchPrinter.h"
 #include "app/MatchShell.h"
 #include "game/gameplay/scripts/MatchScripts.h"
+#include "game/gameplay/scripts/SceneScripts.h"
 #include "game/gameplay/views/CameraScripts.h"
 #include "game/gameplay/views/CrowdScripts.h"
 #include "game/gameplay/views/ViewScripts.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Random.h"
+#include "platform/routines/Scheduler.h"
 #include "platform/signals/SignalBus.h"
 
 namespace crowd {
@@ -61,6 +63,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     RegisterCrowdScripts(_engine.componentTypes());
     RegisterMatchScripts(_engine.componentTypes());
     RegisterCameraScripts(_engine.componentTypes());
+    RegisterSceneScripts(_engine.componentTypes());
 
     ApplicationInstaller applicationBindings(_settings, _engine, _input.manager());
     _application.Install(applicationBindings);
@@ -74,6 +77,10 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     if (out)
         _printer = std::make_unique<MatchPrinter>(Contexts::sharedInstance(), *bus, *out);
     _engine.AddHook(engine::FramePhase::Input, [this] { _input.Update(_engine.clock().time()); });
+    _engine.AddHook(engine::FramePhase::Scheduler,
+                    [this, scheduler = _application.Resolve<routines::Scheduler>()] {
+                        scheduler->Step(_engine.clock().deltaTime());
+                    });
     _engine.AddHook(engine::FramePhase::Update, [this] {
         _application.Tick();  // the input controller fires the frame's actions before the runner runs
         _gameScene->Tick();

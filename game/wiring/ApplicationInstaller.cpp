@@ -14,6 +14,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputManager.h"
+#include "platform/routines/Scheduler.h"
 #include "platform/signals/SignalBus.h"
 
 namespace crowd {
@@ -66,6 +67,7 @@ void ApplicationInstaller::InstallBindings(di::Container& container) {
     container.Bind<XpSettings>().FromInstance(_settings.XpSettings);
 
     container.Bind<signals::SignalBus>().AsSingle();
+    container.Bind<routines::Scheduler>().AsSingle();  // stepped by the host in the engine's routine phase
     container.DeclareSignal<SceneChangeSignal>();
     DeclareActionSignals(container);
     BindInput(container);

@@ -8,6 +8,7 @@
 #include "game/gameplay/runner/EcsSceneInstaller.h"
 #include "game/gameplay/scripts/GroundPositionMarker.h"
 #include "game/gameplay/scripts/RoadPoints.h"
+#include "game/gameplay/scripts/SceneScripts.h"
 #include "game/gameplay/systems/crowd/UpdatePlayersNameSystem.h"
 #include "game/gameplay/systems/spawn/EntityConfigService.h"
 #include "game/gameplay/views/CameraView.h"
@@ -122,6 +123,8 @@ void GameSceneInstaller::InstallBindings(di::Container& container) {
 
     EcsSceneInstaller simulation;
     container.Install(simulation);
+    // The scene's scripts start at the next frame; they take what they need now.
+    InjectSceneScripts(_scene, container);
 }
 
 }  // namespace crowd

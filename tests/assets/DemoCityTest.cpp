@@ -11,9 +11,16 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "game/gameplay/scripts/BuildingTrigger.h"
+#include "game/gameplay/scripts/ObjectEnabler.h"
+#include "game/gameplay/scripts/StaticMapMarker.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/navigation/Navigation.h"
 #include "platform/engine/navigation/PathFinder.h"
+#include "platform/engine/physics/Collider.h"
+#include "platform/routines/Scheduler.h"
 #include "tests/assets/GameDataTestSupport.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
@@ -167,6 +174,57 @@ TEST_F(DemoCityTest, DifferentCrowdsAndPedestriansMeetButNoCrowdMeetsItself) {
         for (int b = 13; b <= 21; ++b)
             EXPECT_EQ(layers.Meet(a, b), a != b) << "layers " << a << " and " << b;
     }
+}
+
+TEST_F(DemoCityTest, EveryBuildingTurnsSeeThroughWhileACharacterPassesBesideIt) {
+    const engine::SceneObject& buildings = *city.Find("Buildings");
+    ASSERT_GT(buildings.childCount(), 0u);
+    for (std::size_t i = 0; i < buildings.childCount(); ++i) {
+        const engine::SceneObject& building = buildings.child(i);
+        EXPECT_NE(building.GetComponent<BuildingTrigger>(), nullptr) << building.name();
+        EXPECT_NE(building.GetComponent<engine::Collider>(), nullptr) << building.name();
+    }
+    // A character on the street along the centre block's south side, two units from its wall.
+    engine::SceneObject& walker = city.CreateObject("Walker");
+    walker.layer(13);
+    walker.AddComponent<engine::Collider>().radius(0.5f);
+    walker.transform().position({0.0f, 0.0f, -14.0f});
+    data.engine().RunFrame();
+    const auto seeThrough = [&](const char* block) {
+        return buildings.Find(block)->GetComponent<engine::Renderer>()->material()->shader().isTransparent();
+    };
+    EXPECT_TRUE(seeThrough("BlockC3"));
+    EXPECT_FALSE(seeThrough("BlockB3"));
+    walker.transform().position({0.0f, 0.0f, -17.0f});  // the middle of the street
+    data.engine().RunFrame();
+    EXPECT_FALSE(seeThrough("BlockC3"));
+    EXPECT_THAT(console.errors, IsEmpty());
+}
+
+TEST_F(DemoCityTest, TheLandmarksMakeTheirMinimapMarkersInStylesOfTheSettings) {
+    const nlohmann::json settings = ReadSettingsAsset();
+    std::set<std::string> styles;
+    for (const nlohmann::json& style : settings["Markers"]["Markers"])
+        styles.insert(style["Name"].get<std::string>());
+    const std::vector<StaticMapMarker*> landmarks = All<StaticMapMarker>();
+    ASSERT_FALSE(landmarks.empty());
+    for (const StaticMapMarker* landmark : landmarks) {
+        SCOPED_TRACE(landmark->sceneObject().name());
+        const GameEntity* marker = landmark->entity();
+        ASSERT_NE(marker, nullptr) << "made when the city starts";
+        EXPECT_TRUE(styles.contains(marker->mapMarker()->SpriteName)) << marker->mapMarker()->SpriteName;
+        EXPECT_TRUE(landmark->sceneObject().isStatic());
+    }
+    EXPECT_EQ(data.contexts().game().GetGroup(GameMatcher::MapMarker()).count(),
+              static_cast<int>(landmarks.size()));
+}
+
+TEST_F(DemoCityTest, TheStreetLightsComeOnASecondAfterTheStart) {
+    ASSERT_EQ(All<ObjectEnabler>().size(), 1u);
+    const engine::SceneObject& lights = *city.Find("StreetLights");
+    EXPECT_FALSE(lights.activeSelf());
+    data.scripts().Resolve<routines::Scheduler>()->Step(1.0f);
+    EXPECT_TRUE(lights.activeSelf());
 }
 
 }  // namespace

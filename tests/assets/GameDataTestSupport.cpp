@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "game/gameplay/scripts/SceneScripts.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/DataError.h"
 #include "platform/engine/FieldReader.h"
@@ -14,6 +15,8 @@
 #include "platform/engine/navigation/Navigation.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
+#include "platform/routines/Scheduler.h"
+#include "platform/signals/SignalBus.h"
 
 namespace crowd::testing {
 namespace {
@@ -59,6 +62,11 @@ nlohmann::json ReadSettingsAsset() {
 
 GameDataEngine::GameDataEngine() : _engine(RepositorySettings()) {
     RegisterGameSceneStandIns(_engine.componentTypes());
+    RegisterSceneScripts(_engine.componentTypes());
+    _scripts.Bind<Contexts>().FromInstance(_contexts);
+    _scripts.Bind<signals::SignalBus>().AsSingle();
+    _scripts.Bind<routines::Scheduler>().AsSingle();
+    _engine.scenes().OnSceneLoaded([this](engine::Scene& scene) { InjectSceneScripts(scene, _scripts); });
 }
 
 engine::Scene& GameDataEngine::LoadDemoCity() {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/ecs/Contexts.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "tests/assets/GameSceneStandIns.h"
 
@@ -19,19 +21,25 @@ std::filesystem::path RepositoryAssets();
 nlohmann::json ReadSettingsAsset();
 
 // A headless engine over the repository's assets that knows navigation, trigger contacts and the
-// game's scene scripts (as stand-ins).
+// game's scene scripts (the views as stand-ins). The scripts outside the simulation are the game's
+// own, injected when a scene has loaded with contexts, a signal bus and a routine scheduler of
+// this engine's, which nothing steps.
 class GameDataEngine {
 public:
     GameDataEngine();
 
     engine::Engine& engine() { return _engine; }
     engine::Resources& resources() { return _engine.resources(); }
+    Contexts& contexts() { return _contexts; }
+    di::Container& scripts() { return _scripts; }
 
     // Opens "LoadScene" and then loads "City" next to it frame by frame, as the game starts, and
     // returns the city.
     engine::Scene& LoadDemoCity();
 
 private:
+    Contexts _contexts;  // outlives the engine, whose objects may hold its entities
+    di::Container _scripts;
     engine::Engine _engine;
 };
 

@@ -6,6 +6,7 @@
 
 #include "game/gameplay/views/CameraOffsetViewComponent.h"
 #include "game/gameplay/views/CameraView.h"
+#include "game/gameplay/views/PlayerCamera.h"
 #include "game/gameplay/views/TransformViewComponent.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/FieldReader.h"
@@ -43,6 +44,7 @@ void RegisterCameraScripts(engine::ComponentTypes& types) {
             offset.distance(fields.ReadFloat("_distance"));
             offset.height(fields.ReadFloat("_height"));
         });
+    types.Register<PlayerCamera>("PlayerCamera");
 }
 
 }  // namespace crowd

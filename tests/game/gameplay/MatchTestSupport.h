@@ -11,6 +11,7 @@
 #include "game/gameplay/scripts/GroundPositionMarker.h"
 #include "game/gameplay/scripts/MatchScripts.h"
 #include "game/gameplay/scripts/RoadPoints.h"
+#include "game/gameplay/scripts/SceneScripts.h"
 #include "game/gameplay/systems/spawn/EntityConfigService.h"
 #include "game/gameplay/views/AbstractViewComponent.h"
 #include "game/gameplay/views/CameraScripts.h"
@@ -57,6 +58,7 @@ public:
         RegisterViewScripts(engine.componentTypes());
         RegisterMatchScripts(engine.componentTypes());
         RegisterCameraScripts(engine.componentTypes());
+        RegisterSceneScripts(engine.componentTypes());
         RegisterFieldsOnlyScripts(engine.componentTypes());
         bus.Declare<SceneChangeSignal>();
     }

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/ecs/GameCleanupSystems.h"
+#include "game/ecs/GameEventListeners.h"
+#include "game/ecs/GameEventSystems.h"
+#include "game/gameplay/movement/RotateWithSpeedSystem.h"
+#include "game/gameplay/scripts/AnimalPathFollower.h"
+#include "game/gameplay/scripts/BuildingTrigger.h"
+#include "game/gameplay/scripts/CustomPolygon.h"
+#include "game/gameplay/scripts/DirTest.h"
+#include "game/gameplay/scripts/ObjectEnabler.h"
+#include "game/gameplay/scripts/ResetGameTester.h"
+#include "game/gameplay/scripts/SceneUtils.h"
+#include "game/gameplay/scripts/StaticMapMarker.h"
+#include "platform/engine/DataError.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/physics/Physics.h"
+#include "tests/game/gameplay/scripts/SceneScriptTestSupport.h"
+#include "tests/game/shell/logging/ConsoleCapture.h"
+#include "tests/game/shell/services/ServiceFakes.h"
+#include "tests/platform/engine/VectorExpectations.h"
+
+namespace crowd {
+namespace {
+
+using engine::Vector3;
+using engine::testing::ExpectNear;
+using nlohmann::json;
+
+class SceneScriptsTest : public ::testing::Test, protected testing::SceneScriptWorld {};
+
+class DestroyedEvents final : public IDestroyedListener {
+public:
+    void OnDestroyed(GameEntity* entity) override { heard.push_back(entity); }
+    std::vector<GameEntity*> heard;
+};
+
+TEST_F(SceneScriptsTest, AStaticMapMarkerMakesItsEntityAtStartAndFlagsItWhenItsObjectGoes) {
+    engine::SceneObject& object =
+        AddObject({{"name", "Fountain"},
+                   {"position", {4, 1, -2}},
+                   {"components",
+                    {{{"type", "StaticMapMarker"},
+                      {"fields", {{"_spriteName", "Shop"}, {"_permanentlyVisible", true}}}}}}});
+    auto* marker = object.GetComponent<StaticMapMarker>();
+    EXPECT_EQ(marker->entity(), nullptr);
+    engine.RunFrame();
+
+    GameEntity* entity = marker->entity();
+    ASSERT_NE(entity, nullptr);
+    EXPECT_TRUE(object.isStatic());
+    ExpectNear({4, 1, -2}, entity->position()->Value);
+    EXPECT_EQ(entity->mapMarker()->SpriteName, "Shop");
+    EXPECT_TRUE(entity->isPermanentlyVisibleMapMarker());
+
+    // Its listeners hear of the end in the next pass, then the cleanup destroys it.
+    DestroyedEvents destroyed;
+    entity->AddDestroyedListener(&destroyed);
+    GameEventSystems events(contexts);
+    GameCleanupSystems cleanup(contexts);
+    object.Destroy();
+    engine.RunFrame();
+    EXPECT_TRUE(entity->isDestroyed());
+    events.Execute();
+    cleanup.Cleanup();
+    EXPECT_EQ(destroyed.heard, std::vector<GameEntity*>{entity});
+    EXPECT_FALSE(entity->isEnabled());
+}
+
+TEST_F(SceneScriptsTest, AStaticMapMarkerWhoseEntityIsGoneAlreadyFlagsNothing) {
+    const json marker = {{"type", "StaticMapMarker"}, {"fields", {{"_spriteName", "Shop"}}}};
+    engine::SceneObject& reused = AddObject({{"name", "Reused"}, {"components", {marker}}});
+    engine.RunFrame();
+    reused.GetComponent<StaticMapMarker>()->entity()->Destroy();
+    GameEntity* later = contexts.game().CreateEntity();  // takes the old entity's storage
+    reused.Destroy();
+    engine.RunFrame();
+    EXPECT_FALSE(later->isDestroyed());
+
+    // The scene closing: the contexts are reset before the objects go.
+    engine::SceneObject& closing = AddObject({{"name", "Closing"}, {"components", {marker}}});
+    engine.RunFrame();
+    contexts.game().Reset();
+    testing::ConsoleCapture console;
+    closing.Destroy();
+    engine.RunFrame();
+    EXPECT_TRUE(console.lines.empty());
+}
+
+TEST_F(SceneScriptsTest, ARotateWithSpeedViewSpinsItsEntityAndTheEntityOutlivesItsObject) {
+    engine::SceneObject& object = AddObject(
+        {{"name", "Windmill"},
+         {"rotation", {0, 30, 0}},
+         {"components", {{{"type", "RotateWithSpeedView"}, {"fields", {{"_rotateSpeed", {0, 90, 0}}}}}}}});
+    engine.RunFrame();
+    ASSERT_TRUE(object.entityLink().isLinked());
+    auto* entity = static_cast<GameEntity*>(object.entityLink().entity());
+    EXPECT_EQ(entity->transform()->Value, &object.transform());
+    EXPECT_EQ(entity->rotation()->Value, engine::kIdentity);
+    ExpectNear({0, 90, 0}, entity->rotateWithSpeed()->Speed);
+    EXPECT_FALSE(entity->hasPosition());
+    EXPECT_FALSE(entity->isApplyRotation());
+
+    object.Destroy();
+    engine.RunFrame();
+    EXPECT_TRUE(entity->isEnabled());
+    EXPECT_FALSE(entity->hasTransform());  // it went with the object
+    testing::FakeTimeService time;
+    time.Advance(0.5f);
+    RotateWithSpeedSystem spin(contexts, time);
+    spin.Execute();
+    EXPECT_NEAR(engine::Angle(engine::kIdentity, entity->rotation()->Value), 45.0f, 0.01f);
+}
+
+// Two buildings share one material; each turns see-through on its own.
+class BuildingTriggerTest : public SceneScriptsTest {
+protected:
+    BuildingTriggerTest() {
+        for (const char* name : {"BlockA", "BlockB"}) {
+            AddObject({{"name", name},
+                       {"position", {name[5] == 'A' ? 0 : 100, 0, 0}},
+                       {"components",
+                        {{{"type", "Renderer"}, {"fields", {{"material", "Building"}}}},
+                         {{"type", "Collider"}, {"fields", {{"radius", 5}}}},
+                         {{"type", "BuildingTrigger"}}}}});
+        }
+        for (const char* name : {"A", "B"})
+            AddObject({{"name", name}, {"position", {50, 0, 50}}, {"components", {{{"type", "Collider"}}}}});
+        engine.RunFrame();
+    }
+
+    bool SeeThrough(const char* building) {
+        return scene.Find(building)->GetComponent<engine::Renderer>()->material()->shader().isTransparent();
+    }
+    void Walk(const char* who, float x) {
+        scene.Find(who)->transform().position({x, 0, 0});
+        engine::Physics::Step(layers);
+    }
+
+    engine::LayerMatrix layers;
+};
+
+TEST_F(BuildingTriggerTest, TheFirstToLeaveMakesTheBuildingOpaqueWhileAnotherIsStillInside) {
+    EXPECT_FALSE(SeeThrough("BlockA"));
+    Walk("A", 1);
+    EXPECT_TRUE(SeeThrough("BlockA"));
+    EXPECT_FALSE(SeeThrough("BlockB"));  // its own material instance, not the shared asset
+    Walk("B", -1);
+    Walk("A", 50);
+    EXPECT_FALSE(SeeThrough("BlockA"));  // B is still inside: no count is kept
+    EXPECT_EQ(scene.Find("BlockA")->GetComponent<engine::Renderer>()->material()->shader().name(), "Diffuse");
+    Walk("A", 2);
+    EXPECT_TRUE(SeeThrough("BlockA"));
+}
+
+TEST_F(SceneScriptsTest, ABuildingTriggerNeedsARenderedObjectWithATriggerVolume) {
+    testing::ConsoleCapture console;
+    AddObject({{"name", "Bare"}, {"components", {{{"type", "BuildingTrigger"}}}}});
+    AddObject(
+        {{"name", "NoVolume"},
+         {"components",
+          {{{"type", "Renderer"}, {"fields", {{"material", "Building"}}}}, {{"type", "BuildingTrigger"}}}}});
+    engine.RunFrame();
+    ASSERT_EQ(console.lines.size(), 2u);
+    EXPECT_NE(console.lines[0].text.find("\"Bare\" needs a Renderer with a material"), std::string::npos);
+    EXPECT_NE(console.lines[1].text.find("\"NoVolume\" needs a Collider"), std::string::npos);
+}
+
+// An enabler of its own hidden child "Lights", started.
+engine::SceneObject& StartEnabler(testing::SceneScriptWorld& world, const char* name, float delay) {
+    engine::SceneObject& enabler = world.AddObject(
+        {{"name", name},
+         {"components",
+          {{{"type", "ObjectEnabler"},
+            {"fields", {{"_object", {{"object", std::string(name) + "/Lights"}}}, {"_delay", delay}}}}}},
+         {"children", {{{"name", "Lights"}, {"active", false}}}}});
+    world.engine.RunFrame();  // starts the routine
+    return *enabler.Find("Lights");
+}
+
+TEST_F(SceneScriptsTest, AnObjectEnablerActivatesItsObjectAfterTheDelayOnce) {
+    engine::SceneObject& now = StartEnabler(*this, "Now", 0.0f);
+    engine::SceneObject& later = StartEnabler(*this, "Later", 0.5f);
+    EXPECT_FALSE(now.activeSelf());
+    EXPECT_FALSE(later.activeSelf());
+    scheduler->Step(0.25f);
+    EXPECT_TRUE(now.activeSelf());  // a delay of 0 waits for the next step
+    EXPECT_FALSE(later.activeSelf());
+    scheduler->Step(0.25f);
+    EXPECT_TRUE(later.activeSelf());
+
+    now.SetActive(false);
+    scheduler->Step(1.0f);
+    EXPECT_FALSE(now.activeSelf());  // once only
+}
+
+TEST_F(SceneScriptsTest, AnObjectEnablerThatGoesBeforeItsDelayActivatesNothing) {
+    engine::SceneObject& lights = StartEnabler(*this, "Enabler", 1.0f);
+    scene.Find("Enabler")->GetComponent<ObjectEnabler>()->Destroy();
+    engine.RunFrame();
+    scheduler->Step(2.0f);
+    EXPECT_FALSE(lights.activeSelf());
+}
+
+TEST_F(SceneScriptsTest, EditorFieldsThatCannotWorkAreRefusedWhenTheSceneLoads) {
+    const json refused[] = {
+        {{"name", "E"}, {"components", {{{"type", "ObjectEnabler"}, {"fields", {{"_object", nullptr}}}}}}},
+        {{"name", "D"}, {"components", {{{"type", "DirTest"}, {"fields", {{"_arrow", nullptr}}}}}}},
+        {{"name", "M"}, {"components", {{{"type", "StaticMapMarker"}}}}},
+        {{"name", "P"},
+         {"components", {{{"type", "CustomPolygon"}, {"fields", {{"_gizmoType", "Dotted"}}}}}}},
+    };
+    for (const json& object : refused)
+        EXPECT_THROW(AddObject(object), engine::DataError) << object.dump();
+}
+
+TEST_F(SceneScriptsTest, ACustomPolygonReadsItsCornersFromTheScene) {
+    engine::SceneObject& object = AddObject({{"name", "Park"},
+                                             {"position", {10, 0, 0}},
+                                             {"components",
+                                              {{{"type", "CustomPolygon"},
+                                                {"fields",
+                                                 {{"points",
+                                                   {{{"position", {0, 0, 0}}},
+                                                    {{"position", {2, 0, 0}}, {"inTangent", {0, 0, -1}}},
+                                                    {{"position", {2, 0, 2}}},
+                                                    {{"position", {0, 0, 2}}}}},
+                                                  {"_gizmoType", "Solid"}}}}}}});
+    const auto* polygon = object.GetComponent<CustomPolygon>();
+    ASSERT_EQ(polygon->points.size(), 4u);
+    ExpectNear({0, 0, -1}, polygon->points[1].inTangent);
+    ExpectNear({1, 0, 0}, polygon->points[1].outTangent);
+    ASSERT_EQ(polygon->triangles().size(), 2u);
+    EXPECT_EQ(polygon->triangles().back().Weight, 1.0f);
+}
+
+TEST_F(SceneScriptsTest, AnAnimalPathFollowerDropsTheRequestInProgressWhenItArrivesThenCallsItsAction) {
+    AddObject({{"name", "Ground"},
+               {"position", {10, 0, 10}},
+               {"components", {{{"type", "NavigationArea"}, {"fields", {{"size", {20, 0, 20}}}}}}}});
+    engine::SceneObject& object =
+        AddObject({{"name", "Goat"},
+                   {"position", {5, 0, 5}},
+                   {"components", {{{"type", "AnimalPathFollower"}, {"fields", {{"speed", 120}}}}}}});
+    auto* goat = object.GetComponent<AnimalPathFollower>();
+    EXPECT_FALSE(goat->OnTargetReachedAction());
+    int reached = 0;
+    goat->OnTargetReachedAction([&] {
+        ++reached;
+        EXPECT_TRUE(goat->requester().isDone());
+    });
+
+    goat->SearchPath({6, 0, 5});
+    engine.RunFrame();            // the route is set out
+    goat->SearchPath({6, 0, 9});  // still in progress when the walk ends
+    engine.RunFrame();            // arrives
+    EXPECT_EQ(reached, 1);
+    EXPECT_FALSE(goat->hasPath());  // the later request was dropped
+    for (int i = 0; i < 3; ++i)
+        engine.RunFrame();
+    EXPECT_EQ(reached, 1);
+    ExpectNear({6, 0, 5}, goat->position());
+}
+
+TEST(SceneUtilsTest, AGameSceneIsANameThatEndsWithTheGameScenesName) {
+    const struct {
+        const char* name;
+        bool isGameScene;
+    } cases[] = {
+        {"GameScene", true},       {"Scenes/Main/GameScene", true},
+        {"MyGameScene", true},     {"GameScene2", false},
+        {"GameScene.json", false}, {"gamescene", false},
+        {"LoadScene", false},      {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SceneUtils::IsGameScene(c.name), c.isGameScene) << c.name;
+}
+
+TEST_F(SceneScriptsTest, DirTestPointsItsArrowAlongTheLastTenStickDirections) {
+    engine::SceneObject& object =
+        AddObject({{"name", "Dir"},
+                   {"components",
+                    {{{"type", "DirTest"},
+                      {"fields", {{"_arrow", {{"object", "Dir/Arrow"}, {"component", "RectTransform"}}}}}}}},
+                   {"children", {{{"name", "Arrow"}, {"components", {{{"type", "RectTransform"}}}}}}}});
+    engine.RunFrame();
+    const engine::Transform& arrow = object.Find("Arrow")->transform();
+
+    bus->Fire(AxisSignal{1.0f, 10.0f});  // far to the right: dropped once ten more have come
+    ExpectNear(engine::Normalize({10, 1, 0}), arrow.up());
+    for (int i = 0; i < 10; ++i)
+        bus->Fire(AxisSignal{1.0f, 0.0f});
+    ExpectNear({0, 1, 0}, arrow.up());
+    bus->Fire(AxisSignal{0.0f, 1.0f});  // no vertical part: ignored
+    ExpectNear({0, 1, 0}, arrow.up());
+
+    object.GetComponent<DirTest>()->Destroy();
+    engine.RunFrame();
+    bus->Fire(AxisSignal{1.0f, -10.0f});  // no longer listening
+    ExpectNear({0, 1, 0}, arrow.up());
+}
+
+class ResetRequests final {
+public:
+    explicit ResetRequests(GameContext& game) : _game(game) {}
+    void OnResetGame(const ResetGameSignal&) {
+        resetEntitiesAtSignal = _game.GetGroup(GameMatcher::ResetGame()).count();
+    }
+    int resetEntitiesAtSignal = -1;
+
+private:
+    GameContext& _game;
+};
+
+TEST_F(SceneScriptsTest, ResetGameTesterMakesTheResetEntityBeforeItFiresTheSignal) {
+    engine::SceneObject& object =
+        AddObject({{"name", "Tester"}, {"components", {{{"type", "ResetGameTester"}}}}});
+    ResetRequests requests(contexts.game());
+    bus->Subscribe(&requests, &ResetRequests::OnResetGame);
+    object.GetComponent<ResetGameTester>()->ResetGame();
+    EXPECT_EQ(requests.resetEntitiesAtSignal, 1);
+    bus->Unsubscribe(&requests, &ResetRequests::OnResetGame);
+}
+
+TEST_F(SceneScriptsTest, TriggerTestLogsEachEnterAndExit) {
+    AddObject({{"name", "Probe"}, {"components", {{{"type", "Collider"}}, {{"type", "TriggerTest"}}}}});
+    engine::SceneObject& visitor =
+        AddObject({{"name", "Visitor"}, {"position", {9, 0, 0}}, {"components", {{{"type", "Collider"}}}}});
+    engine.RunFrame();
+    testing::ConsoleCapture console;
+    engine::LayerMatrix layers;
+    visitor.transform().position({0.5f, 0, 0});
+    engine::Physics::Step(layers);
+    visitor.transform().position({9, 0, 0});
+    engine::Physics::Step(layers);
+    EXPECT_EQ(console.texts(),
+              (std::vector<std::string>{"[TriggerTest]: Tigger enter", "[TriggerTest]: Tigger exit"}));
+}
+
+}  // namespace
+}  // namespace crowd
