@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/MatchPrinter.h"
-#include "app/MatchShell.h"
+#include "app/MenuStandIn.h"
 #include "game/gameplay/scripts/MatchScripts.h"
 #include "game/gameplay/scripts/SceneScripts.h"
 #include "game/gameplay/views/CameraScripts.h"
@@ -11,6 +11,7 @@
 #include "game/gameplay/views/ViewScripts.h"
 #include "game/shell/profile/PlayerStateController.h"
 #include "game/shell/profile/ReadonlyPlayerData.h"
+#include "game/shell/scenes/SceneNameConstants.h"
 #include "game/shell/settings/SettingsLoader.h"
 #include "game/shell/signals/Signals.h"
 #include "game/wiring/ApplicationInstaller.h"
@@ -18,14 +19,15 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Random.h"
-#include "platform/routines/Scheduler.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/signals/SignalBus.h"
 
 namespace crowd {
 namespace {
 
-constexpr const char* kGameSceneName = "GameScene";
 constexpr const char* kDefaultPlayerName = "Player";
+// A match that has not started after this many seconds never will (the game scene did not come).
+constexpr float kStartTimeoutSeconds = 60.0f;
 constexpr const char* kInputMapsFile = "input/InputMaps.json";
 
 engine::EngineSettings MakeEngineSettings(const HostOptions& options) {
@@ -45,57 +47,86 @@ void CreateDataDirectory(const std::filesystem::path& folder) {
                                error.message());
 }
 
+// The data directory the run keeps its files in: the one asked for, or the engine's default.
+std::filesystem::path DataDirectory(const HostOptions& options) {
+    if (!options.dataDirectory.empty())
+        engine::Application::persistentDataPath(options.dataDirectory);
+    return engine::Application::persistentDataPath();
+}
+
+// The main file of the game's scene configuration; the settings must have that configuration.
+std::string GameSceneFile(const SettingsAsset& settings) {
+    for (const SceneData& configuration : settings.SceneData) {
+        if (configuration.SceneName != SceneNameConstants::GameSceneName)
+            continue;
+        for (const SceneFile& file : configuration.SceneFiles)
+            if (file.IsMain)
+                return file.SceneFileName;
+    }
+    throw std::runtime_error(std::string("the settings name no scene configuration \"") +
+                             SceneNameConstants::GameSceneName + "\" with a main file");
+}
+
 }  // namespace
 
 GameHost::GameHost(const HostOptions& options, std::ostream* out,
                    const std::function<void(SettingsAsset&)>& adjust)
     : _engine(MakeEngineSettings(options)),
       _settings(LoadSettings(options.assetsFolder / "settings.json")),
-      _input(options.assetsFolder / kInputMapsFile, options.input) {
+      _input(options.assetsFolder / kInputMapsFile, options.input),
+      _advertising(_engine.clock(), options.advertisementSeconds),
+      _analytics(DataDirectory(options) / "Analytics.jsonl") {
     if (adjust)
         adjust(_settings);
+    _gameSceneFile = GameSceneFile(_settings);
     if (options.seed)
         engine::Random::instance().Seed(*options.seed);
-    if (!options.dataDirectory.empty())
-        engine::Application::persistentDataPath(options.dataDirectory);
     CreateDataDirectory(engine::Application::persistentDataPath());
     RegisterViewScripts(_engine.componentTypes());
     RegisterCrowdScripts(_engine.componentTypes());
     RegisterMatchScripts(_engine.componentTypes());
     RegisterCameraScripts(_engine.componentTypes());
     RegisterSceneScripts(_engine.componentTypes());
+    _engine.scenes().LoadScene(SceneNameConstants::LoadingSceneName);  // open for the whole run
+    _engine.scenes().OnSceneLoaded([this](engine::Scene& scene) { OnSceneLoaded(scene); });
+    _engine.scenes().OnSceneUnloading([this](engine::Scene& scene) { OnSceneUnloading(scene); });
 
-    ApplicationInstaller applicationBindings(_settings, _engine, _input.manager());
+    ApplicationInstaller applicationBindings(
+        _settings, Platform{_engine, _input.manager(), _scheduler, _advertising, _analytics});
     _application.Install(applicationBindings);
     _application.Build();
-    _application.Start();
     EnsurePlayerName();
-
     auto bus = _application.Resolve<signals::SignalBus>();
-    LoadGameScene();
-    _shell = std::make_unique<MatchShell>(Contexts::sharedInstance(), *bus, *_gameScene->Resolve<MatchEnd>());
-    if (out)
+    _menu = std::make_unique<MenuStandIn>(*bus, _scheduler);
+    if (out) {
+        bus->Declare<PlayerKilledSignal>();  // the game scene declares it again when it comes
         _printer = std::make_unique<MatchPrinter>(Contexts::sharedInstance(), *bus, *out);
-    _engine.AddHook(engine::FramePhase::Input, [this] { _input.Update(_engine.clock().time()); });
-    _engine.AddHook(engine::FramePhase::Scheduler,
-                    [this, scheduler = _application.Resolve<routines::Scheduler>()] {
-                        scheduler->Step(_engine.clock().deltaTime());
-                    });
+    }
+
+    _engine.AddHook(engine::FramePhase::Input, [this] {
+        const float now = _engine.clock().time();
+        _input.Update(_firstMatchStart ? now - *_firstMatchStart : 0.0);
+    });
     _engine.AddHook(engine::FramePhase::Update, [this] {
         _application.Tick();  // the input controller fires the frame's actions before the runner runs
-        _gameScene->Tick();
-        if (_printer)
+        if (_gameScene)
+            _gameScene->Tick();
+        if (_printer && _matchUnderWay)
             _printer->Update(_engine.clock().time() - _matchStartTime);
-        if (_shell->matchOver())
+        if (_menu->matchOver() || !_gameSceneError.empty())
             _engine.Quit();
     });
+    _engine.AddHook(engine::FramePhase::Scheduler, [this] { _scheduler.Step(_engine.clock().deltaTime()); });
+    _application.Start();  // the game scene is asked for
 }
 
 GameHost::~GameHost() {
     _printer.reset();
-    _shell.reset();
+    _menu.reset();
     _gameScene.reset();
     _application.Dispose();
+    _engine.scenes().OnSceneLoaded({});
+    _engine.scenes().OnSceneUnloading({});
 }
 
 // The shell asks a new player for a name before the first match; a headless run has nobody to ask.
@@ -105,44 +136,57 @@ void GameHost::EnsurePlayerName() {
         profile->OnPlayerCreated({kDefaultPlayerName});
 }
 
-void GameHost::LoadGameScene() {
-    const SceneData* sceneData = nullptr;
-    for (const SceneData& candidate : _settings.SceneData) {
-        if (candidate.SceneName == kGameSceneName)
-            sceneData = &candidate;
+// The game scene's container is built while the scene change is still under way, so that its
+// objects hear the change complete.
+void GameHost::OnSceneLoaded(engine::Scene& scene) {
+    if (scene.name() != _gameSceneFile || _gameScene)
+        return;
+    try {
+        auto container = std::make_unique<di::Container>(_application);
+        GameSceneInstaller sceneBindings(scene, _engine);
+        container->Install(sceneBindings);
+        container->Build();
+        container->Start();
+        _gameScene = std::move(container);
+        _gameSceneObjects = &scene;
+    } catch (const std::exception& error) {
+        _gameSceneError = error.what();
+        throw;
     }
-    if (!sceneData)
-        throw std::runtime_error(std::string("the settings name no scene configuration \"") + kGameSceneName +
-                                 "\"");
-
-    FireSceneChange(true);
-    engine::Scene* main = nullptr;
-    for (const SceneFile& file : sceneData->SceneFiles) {
-        engine::Scene& scene = _engine.scenes().LoadScene(file.SceneFileName);
-        if (file.IsMain && !main)
-            main = &scene;
-    }
-    _engine.scenes().SetActiveScene(main);
-    _gameScene = std::make_unique<di::Container>(_application);
-    GameSceneInstaller sceneBindings(*main, _engine);
-    _gameScene->Install(sceneBindings);
-    _gameScene->Build();
-    _gameScene->Start();
-    FireSceneChange(false);
 }
 
-void GameHost::FireSceneChange(bool state) {
-    SceneChangeSignal signal;
-    signal.State(state);
-    signal.Name(kGameSceneName);
-    _application.Resolve<signals::SignalBus>()->Fire(signal);
+void GameHost::OnSceneUnloading(engine::Scene& scene) {
+    if (&scene != _gameSceneObjects)
+        return;
+    _gameScene.reset();
+    _gameSceneObjects = nullptr;
+}
+
+void GameHost::ThrowIfTheGameSceneFailed() const {
+    if (!_gameSceneError.empty())
+        throw std::runtime_error("the game scene cannot be set up: " + _gameSceneError);
+}
+
+bool GameHost::MatchRunning() {
+    return Contexts::sharedInstance().game().isStartGame() && !_menu->matchOver();
 }
 
 void GameHost::StartMatch() {
-    _shell->RequestReset();
-    _engine.RunFrame();
-    _shell->StartMatch();
+    _matchUnderWay = false;
+    if (_matchPlayed)
+        _menu->Continue();
+    const float giveUpAt = _engine.clock().time() + kStartTimeoutSeconds;
+    while (!MatchRunning()) {
+        ThrowIfTheGameSceneFailed();
+        if (_engine.clock().time() > giveUpAt)
+            throw std::runtime_error("no match started: the game scene did not load (see the errors above)");
+        _engine.RunFrame();
+    }
+    _matchPlayed = true;
+    _matchUnderWay = true;
     _matchStartTime = _engine.clock().time();
+    if (!_firstMatchStart)
+        _firstMatchStart = _matchStartTime;
 }
 
 void GameHost::PlayMatch(int number, int count) {
@@ -150,12 +194,13 @@ void GameHost::PlayMatch(int number, int count) {
         _printer->BeginMatch(number, count);
     StartMatch();
     _engine.Run();
+    ThrowIfTheGameSceneFailed();
     if (_printer)
-        _printer->PrintRanking(_shell->ranking());
+        _printer->PrintRanking(_menu->ranking());
 }
 
 const std::vector<PlayerData>& GameHost::ranking() const {
-    return _shell->ranking();
+    return _menu->ranking();
 }
 
 }  // namespace crowd

@@ -14,7 +14,7 @@ class ScriptedDevice;
 namespace crowd {
 
 // Where the player's input comes from: nowhere (the leader stands where it starts), the keys typed
-// on the terminal of standard input, or a script file played from the first frame.
+// on the terminal of standard input, or a script file played on the clock it is updated with.
 struct InputSource {
     enum class Kind { None, Keyboard, Script };
 

@@ -6,15 +6,21 @@
 #include "game/shell/input/MappedInputService.h"
 #include "game/shell/profile/PlayerStateController.h"
 #include "game/shell/profile/SaveLoadController.h"
+#include "game/shell/scenes/GameController.h"
+#include "game/shell/scenes/SceneChangeController.h"
+#include "game/shell/scenes/SceneController.h"
 #include "game/shell/services/DefaultRandomService.h"
 #include "game/shell/services/FileService.h"
 #include "game/shell/services/FrameTimeService.h"
 #include "game/shell/services/NamesController.h"
+#include "game/shell/services/RateService.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputManager.h"
 #include "platform/routines/Scheduler.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/PlacementAdvertising.h"
 #include "platform/signals/SignalBus.h"
 
 namespace crowd {
@@ -37,11 +43,36 @@ void DeclareActionSignals(di::Container& container) {
     container.DeclareSignal<RateLaterAction>();
 }
 
+// The application's signals: the game cycle, the match and the profile.
+void DeclareApplicationSignals(di::Container& container) {
+    container.DeclareSignal<SceneChangeSignal>();
+    container.DeclareSignal<LoadingSceneProgressSignal>();
+    container.DeclareSignal<LoadLocationSignal>();
+    container.DeclareSignal<CircleFadeSignal>();
+    container.DeclareSignal<PlayerCreatedSignal>();
+    container.DeclareSignal<PlayerExistsSignal>();
+    container.DeclareSignal<StartGameSignal>();
+    container.DeclareSignal<AxisSignal>();
+    container.DeclareSignal<OnFinalScoreSignal>();
+    container.DeclareSignal<MaxScoreSignal>();
+    container.DeclareSignal<GameRatedSignal>();
+    container.DeclareSignal<PlayerRentedSignal>();
+    container.DeclareSignal<FailedToRentSignal>();
+    container.DeclareSignal<ContinueAction>();
+    container.DeclareSignal<SetPlayerSkinSignal>();
+    container.DeclareSignal<SkinUnlockedSignal>();
+    container.DeclareSignal<LevelUpSignal>();
+    container.DeclareSignal<XpChangedSignal>();
+    container.DeclareSignal<DoubleXpSignal>();
+    container.DeclareSignal<XpDoubledSignal>();
+    container.DeclareSignal<FailedToDoubleXpSignal>();
+}
+
 }  // namespace
 
 void ApplicationInstaller::BindInput(di::Container& container) {
-    container.Bind<input::InputManager>().FromInstance(_input);
-    input::Player& player = _input.GetPlayer(0);
+    container.Bind<input::InputManager>().FromInstance(_platform.input);
+    input::Player& player = _platform.input.GetPlayer(0);
     container.Bind<IInputService>()
         .FromFactory([&player](di::Container&) { return std::make_shared<MappedInputService>(player); })
         .AsSingle();
@@ -67,12 +98,15 @@ void ApplicationInstaller::InstallBindings(di::Container& container) {
     container.Bind<XpSettings>().FromInstance(_settings.XpSettings);
 
     container.Bind<signals::SignalBus>().AsSingle();
-    container.Bind<routines::Scheduler>().AsSingle();  // stepped by the host in the engine's routine phase
-    container.DeclareSignal<SceneChangeSignal>();
     DeclareActionSignals(container);
+    DeclareApplicationSignals(container);
+    container.Bind<routines::Scheduler>().FromInstance(_platform.scheduler);
+    container.Bind<sdk::PlacementAdvertising>().FromInstance(_platform.advertising);
+    container.Bind<sdk::Analytics>().FromInstance(_platform.analytics);
     BindInput(container);
+    BindScenes(container);
 
-    engine::Engine& engine = _engine;
+    engine::Engine& engine = _platform.engine;
     container.Bind<ITimeService>()
         .FromFactory([&engine](di::Container&) { return std::make_shared<FrameTimeService>(engine.clock()); })
         .AsSingle();
@@ -88,11 +122,47 @@ void ApplicationInstaller::InstallBindings(di::Container& container) {
             return std::make_shared<SaveLoadController>(owner.Resolve<IFileService>());
         })
         .AsSingle();
+    BindProfile(container);
+    container.Bind<RateService>()
+        .FromFactory([](di::Container& owner) {
+            return std::make_shared<RateService>(*owner.Resolve<OtherSettings>());
+        })
+        .AsSingle();
+}
+
+void ApplicationInstaller::BindScenes(di::Container& container) {
+    container.Bind<GameController>().AsSingle().Eager();
+    container.Bind<std::vector<SceneData>>().FromInstance(_settings.SceneData);
+    container.BindSelfAndInterfaces<SceneChangeController>()
+        .FromFactory([](di::Container& owner) {
+            return std::make_shared<SceneChangeController>(owner.Resolve<SceneController>());
+        })
+        .AsSingle();
+    engine::SceneManager& scenes = _platform.engine.scenes();
+    container.Bind<SceneController>()
+        .FromFactory([&scenes](di::Container& owner) {
+            return std::make_shared<SceneController>(*owner.Resolve<signals::SignalBus>(),
+                                                     *owner.Resolve<std::vector<SceneData>>(),
+                                                     *owner.Resolve<routines::Scheduler>(), scenes);
+        })
+        .AsSingle();
+    container.BindSignal(&SceneChangeController::OnLocationSelected);
+}
+
+// The profile keeps what the game cycle, the quests and the screens report.
+void ApplicationInstaller::BindProfile(di::Container& container) {
     container.Bind<PlayerStateController>()
         .FromFactory([](di::Container& owner) {
             return std::make_shared<PlayerStateController>(owner.Resolve<SaveLoadController>());
         })
         .AsSingle();
+    container.BindSignal(&PlayerStateController::OnPlayerCreated);
+    container.BindSignal(&PlayerStateController::OnMaxScore);
+    container.BindSignal(&PlayerStateController::OnGameRated);
+    container.BindSignal(&PlayerStateController::OnPlayerViewApplied);
+    container.BindSignal(&PlayerStateController::OnSkinUnlocked);
+    container.BindSignal(&PlayerStateController::OnLevelUp);
+    container.BindSignal(&PlayerStateController::OnXpChanged);
 }
 
 }  // namespace crowd

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/engine/Console.h"
+#include "platform/storage/FileSafety.h"
 
 namespace sdk {
 
@@ -37,7 +38,7 @@ void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus
             std::lock_guard lock(_fileMutex);
             std::error_code error;
             const std::filesystem::path folder = _eventsFile.parent_path();
-            if (!folder.empty())
+            if (!folder.empty() && storage::WritesAllowed())
                 std::filesystem::create_directories(folder, error);
             if (error || (!folder.empty() && !std::filesystem::is_directory(folder, error)))
                 status = DependencyStatus::UnavailableMissing;
@@ -51,6 +52,8 @@ void Analytics::LogEvent(std::string_view name, std::initializer_list<AnalyticsP
     nlohmann::json line = {{"event", name}, {"parameters", nlohmann::json::object()}};
     for (const AnalyticsParameter& parameter : parameters)
         std::visit([&](const auto& value) { line["parameters"][parameter.Name] = value; }, parameter.Value);
+    if (!storage::WritesAllowed())
+        return;
     std::lock_guard lock(_fileMutex);
     std::ofstream file(_eventsFile, std::ios::app | std::ios::binary);
     file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -24,8 +24,8 @@ struct AnalyticsParameter {
 
 // A stand-in for an analytics SDK. Nothing is sent: every event is appended as one JSON line,
 // {"event": name, "parameters": {name: value, ...}}, to the events file, so that a person can read
-// what would have been sent. Events are logged from the main thread; the dependency check runs on a
-// worker thread of its own.
+// what would have been sent; a run that writes no files (storage::AllowWrites) writes no events.
+// Events are logged from the main thread; the dependency check runs on a worker thread of its own.
 class Analytics {
 public:
     explicit Analytics(std::filesystem::path eventsFile);
