@@ -3,12 +3,16 @@
 #   make test PRESET=asan  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make run [ARGS=...]    build and run the game executable
 #   make bench             build the benchmarks in release mode and run them
+#   make fuzz [FUZZ_SECONDS=60] [FUZZ_TARGETS="scene names"]
+#                          build the fuzz targets (clang) and run each for FUZZ_SECONDS
 
 PRESET ?= ci
 RUN_PRESET ?= release
 CROWD := build/$(RUN_PRESET)/app/crowd
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
 
-.PHONY: test run bench deps format
+.PHONY: test run bench fuzz deps format
 
 deps:
 	@scripts/install-deps.sh
@@ -28,6 +32,12 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	@for b in build/release/bench/*/crowd_*_bench; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
+
+fuzz:
+	@scripts/install-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target crowd_fuzzers
+	fuzz/run $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

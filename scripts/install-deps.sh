@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the build needs, when any is missing; with the argument "fuzz", also
+# those of the fuzz targets (clang and its libFuzzer and sanitizer runtimes).
 # As root it calls apt-get; otherwise it prints the command to run.
 set -euo pipefail
 
 packages=(nlohmann-json3-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
           cmake ninja-build g++)
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
