@@ -121,38 +121,45 @@ void Read(const Field& field, Record& out) {
 
 // Rules: each checks a value just read and fails at its field.
 
+// The ranges of the numbers: a match of at most four hours; at most as many characters as memory
+// holds at once (the pool keeps twice its count ready); speeds, radii, distances and sizes greater
+// than 0 and below the size of any map or screen; colour channels from 0 to 1.
+constexpr float kLongestMatchSeconds = 4 * 60 * 60;
+constexpr int kMostCharacters = 10000;
+constexpr float kHighestSpeed = 1000.0f;      // world units per second
+constexpr float kLongestDistance = 10000.0f;  // world units, and screen units for marker sizes
+constexpr int kMostLevelXp = 1000000;
+
 std::string Text(float number) {
     std::ostringstream text;
     text << number;
     return text.str();
 }
 
-auto AtLeast(float minimum) {
-    return [minimum](const Field& field, float value) {
-        if (value < minimum)
-            field.Fail("must be at least " + Text(minimum));
+std::string Text(int number) {
+    return std::to_string(number);
+}
+
+template <class Number>
+auto Between(Number minimum, Number maximum) {
+    return [minimum, maximum](const Field& field, Number value) {
+        if (value < minimum || value > maximum)
+            field.Fail("must be from " + Text(minimum) + " to " + Text(maximum));
     };
 }
 
-auto AtLeast(int minimum) {
-    return [minimum](const Field& field, int value) {
-        if (value < minimum)
-            field.Fail("must be at least " + std::to_string(minimum));
+auto PositiveUpTo(float maximum) {
+    return [maximum](const Field& field, float value) {
+        if (!(value > 0.0f) || value > maximum)
+            field.Fail("must be greater than 0 and at most " + Text(maximum));
     };
 }
 
-auto Between(int minimum, int maximum) {
-    return [minimum, maximum](const Field& field, int value) {
-        if (value < minimum || value > maximum) {
-            field.Fail("must be from " + std::to_string(minimum) + " to " + std::to_string(maximum));
-        }
-    };
-}
-
-auto Positive() {
-    return [](const Field& field, float value) {
-        if (!(value > 0.0f))
-            field.Fail("must be greater than 0");
+auto ColourChannels() {
+    return [](const Field& field, const engine::Color& colour) {
+        const float channels[] = {colour.r, colour.g, colour.b, colour.a};
+        for (std::size_t i = 0; i < std::size(channels); ++i)
+            Between(0.0f, 1.0f)(field.Element(i), channels[i]);
     };
 }
 
@@ -208,32 +215,32 @@ void CheckPoolCoversMatch(const Field& asset, const SettingsAsset& settings) {
 // The members of each record.
 
 void Map(const Field& f, GeneralSettings& s) {
-    f("MatchTimeSeconds", s.MatchTimeSeconds, AtLeast(1.0f));
+    f("MatchTimeSeconds", s.MatchTimeSeconds, Between(1.0f, kLongestMatchSeconds));
     f("PlayerCount", s.PlayerCount, Between(1, 8));
-    f("InfectTimeInterval", s.InfectTimeInterval);
-    f("PlayerNameColor", s.PlayerNameColor);
+    f("InfectTimeInterval", s.InfectTimeInterval, Between(0.0f, kLongestMatchSeconds));
+    f("PlayerNameColor", s.PlayerNameColor, ColourChannels());
 }
 
 void Map(const Field& f, CrowdSettings& s) {
-    f("PeopleInfectRadius", s.PeopleInfectRadius);
-    f("PlayerSpeed", s.PlayerSpeed);
-    f("NearFollowRadius", s.NearFollowRadius);
-    f("FarFollowRadius", s.FarFollowRadius);
-    f("TeleportDistance", s.TeleportDistance);
+    f("PeopleInfectRadius", s.PeopleInfectRadius, PositiveUpTo(kLongestDistance));
+    f("PlayerSpeed", s.PlayerSpeed, PositiveUpTo(kHighestSpeed));
+    f("NearFollowRadius", s.NearFollowRadius, PositiveUpTo(kLongestDistance));
+    f("FarFollowRadius", s.FarFollowRadius, PositiveUpTo(kLongestDistance));
+    f("TeleportDistance", s.TeleportDistance, PositiveUpTo(kLongestDistance));
 }
 
 void Map(const Field& f, SpawnerSettings& s) {
-    f("MaxCount", s.MaxCount);
-    f("InitialCount", s.InitialCount);
+    f("MaxCount", s.MaxCount, Between(0, kMostCharacters));
+    f("InitialCount", s.InitialCount, Between(0, kMostCharacters));
 }
 
 void Map(const Field& f, ColorSettings& s) {
-    f("Colors", s.Colors, NotEmpty());
+    f("Colors", s.Colors, NotEmpty(), EachEntry(ColourChannels()));
 }
 
 void Map(const Field& f, PoolSettings& s) {
     f("ObjectName", s.ObjectName);
-    f("ObjectCount", s.ObjectCount, AtLeast(1));
+    f("ObjectCount", s.ObjectCount, Between(1, kMostCharacters));
 }
 
 void Map(const Field& f, Quotes& s) {
@@ -249,17 +256,17 @@ void Map(const Field& f, OtherSettings& s) {
 }
 
 void Map(const Field& f, XpSettings& s) {
-    f("Xp", s.Xp, NotEmpty(), EachEntry(AtLeast(1)));
+    f("Xp", s.Xp, NotEmpty(), EachEntry(Between(1, kMostLevelXp)));
 }
 
 void Map(const Field& f, MapSettings& s) {
-    f("Radius", s.Radius, Positive());
+    f("Radius", s.Radius, PositiveUpTo(kLongestDistance));
 }
 
 void Map(const Field& f, MapMarker& s) {
     f("Name", s.Name);
     f("Sprite", s.Sprite);
-    f("Size", s.Size);
+    f("Size", s.Size, PositiveUpTo(kLongestDistance));
 }
 
 void Map(const Field& f, MapMarkers& s) {
@@ -307,7 +314,7 @@ SettingsAsset LoadSettings(const std::filesystem::path& file) {
     json document;
     try {
         document = json::parse(stream);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // bad syntax, and numbers beyond a double (1e309)
         throw SettingsError(fileName, "", std::string("is not valid JSON: ") + error.what());
     }
     return ReadSettings(document, fileName);

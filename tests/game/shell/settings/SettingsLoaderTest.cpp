@@ -110,14 +110,16 @@ TEST_P(SettingsEdgeTest, IsAccepted) {
     EXPECT_NO_THROW(ReadSettings(Changed(GetParam().pointer, GetParam().value), kFile));
 }
 
-INSTANTIATE_TEST_SUITE_P(SettingsLoaderTest, SettingsEdgeTest,
-                         testing::Values(Edge{"/GeneralSettings/PlayerCount", 1},
-                                         Edge{"/GeneralSettings/PlayerCount", 8},
-                                         Edge{"/GeneralSettings/MatchTimeSeconds", 1},
-                                         Edge{"/GeneralSettings/InfectTimeInterval", 0},
-                                         Edge{"/CharPool/ObjectCount", 53},  // 50 pedestrians, 3 bots
-                                         Edge{"/XpSettings/Xp/0", 1},
-                                         Edge{"/CrowdSettings/PlayerSpeed", 7}));  // integer as number
+INSTANTIATE_TEST_SUITE_P(
+    SettingsLoaderTest, SettingsEdgeTest,
+    testing::Values(Edge{"/GeneralSettings/PlayerCount", 1}, Edge{"/GeneralSettings/PlayerCount", 8},
+                    Edge{"/GeneralSettings/MatchTimeSeconds", 1},
+                    Edge{"/GeneralSettings/InfectTimeInterval", 0},
+                    Edge{"/CharPool/ObjectCount", 53},  // 50 pedestrians, 3 bots
+                    Edge{"/XpSettings/Xp/0", 1}, Edge{"/CrowdSettings/PlayerSpeed", 7},  // integer as number
+                    Edge{"/GeneralSettings/MatchTimeSeconds", 14400}, Edge{"/SpawnerSettings/MaxCount", 0},
+                    Edge{"/SpawnerSettings/InitialCount", 0}, Edge{"/CharPool/ObjectCount", 10000},
+                    Edge{"/ColorSettings/Colors/0", json::array({0, 0, 1, 1})}));
 
 struct Fault {
     const char* pointer;
@@ -175,10 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
     CannotWork, SettingsFaultTest,
     testing::Values(
         Fault{"/GeneralSettings/MatchTimeSeconds", 0.5, "GeneralSettings.MatchTimeSeconds",
-              "must be at least 1"},
+              "must be from 1 to 14400"},
         Fault{"/GeneralSettings/PlayerCount", 0, "GeneralSettings.PlayerCount", "must be from 1 to 8"},
         Fault{"/GeneralSettings/PlayerCount", 9, "GeneralSettings.PlayerCount", "must be from 1 to 8"},
-        Fault{"/CharPool/ObjectCount", 0, "CharPool.ObjectCount", "must be at least 1"},
+        Fault{"/CharPool/ObjectCount", 0, "CharPool.ObjectCount", "must be from 1 to 10000"},
         Fault{"/CharPool/ObjectCount", 52, "CharPool.ObjectCount",
               "must cover the bots and pedestrians of a match (53)"},
         // more pedestrians at the reset than aimed for: the reset's count is what the pool serves
@@ -187,14 +189,43 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"/ColorSettings/Colors", json::array(), "ColorSettings.Colors", "must hold at least one entry"},
         Fault{"/Quotes/Lines", json::array(), "Quotes.Lines", "must hold at least one entry"},
         Fault{"/XpSettings/Xp", json::array(), "XpSettings.Xp", "must hold at least one entry"},
-        Fault{"/XpSettings/Xp/2", 0, "XpSettings.Xp[2]", "must be at least 1"},
-        Fault{"/MapSettings/Radius", 0, "MapSettings.Radius", "must be greater than 0"},
+        Fault{"/XpSettings/Xp/2", 0, "XpSettings.Xp[2]", "must be from 1 to 1000000"},
+        Fault{"/MapSettings/Radius", 0, "MapSettings.Radius", "must be greater than 0 and at most 10000"},
         Fault{"/SceneData/0/SceneFiles/1/IsMain", false, "SceneData[0].SceneFiles",
               "no file is marked IsMain"},
         Fault{"/SceneData/1/SceneFiles", json::array(), "SceneData[1].SceneFiles",
               "no file is marked IsMain"},
         Fault{"/SceneData/1/SceneName", "GameScene", "SceneData[1].SceneName",
               "repeats the name of entry 0"}));
+
+// Values that pass a type check but break a match: each number has a range that the error names.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, SettingsFaultTest,
+    testing::Values(
+        Fault{"/GeneralSettings/MatchTimeSeconds", 1e30, "GeneralSettings.MatchTimeSeconds",
+              "must be from 1 to 14400"},
+        Fault{"/GeneralSettings/InfectTimeInterval", -0.5, "GeneralSettings.InfectTimeInterval",
+              "must be from 0 to 14400"},
+        Fault{"/GeneralSettings/PlayerNameColor/3", 1.5, "GeneralSettings.PlayerNameColor[3]",
+              "must be from 0 to 1"},
+        Fault{"/SpawnerSettings/MaxCount", -5, "SpawnerSettings.MaxCount", "must be from 0 to 10000"},
+        Fault{"/SpawnerSettings/InitialCount", -2147483648LL, "SpawnerSettings.InitialCount",
+              "must be from 0 to 10000"},
+        Fault{"/CharPool/ObjectCount", 2147483647, "CharPool.ObjectCount", "must be from 1 to 10000"},
+        Fault{"/ColorSettings/Colors/1/0", -0.25, "ColorSettings.Colors[1][0]", "must be from 0 to 1"},
+        Fault{"/CrowdSettings/PlayerSpeed", -7, "CrowdSettings.PlayerSpeed",
+              "must be greater than 0 and at most 1000"},
+        Fault{"/CrowdSettings/PeopleInfectRadius", -1, "CrowdSettings.PeopleInfectRadius",
+              "must be greater than 0 and at most 10000"},
+        Fault{"/CrowdSettings/NearFollowRadius", 0, "CrowdSettings.NearFollowRadius",
+              "must be greater than 0 and at most 10000"},
+        Fault{"/CrowdSettings/FarFollowRadius", -5, "CrowdSettings.FarFollowRadius",
+              "must be greater than 0 and at most 10000"},
+        Fault{"/CrowdSettings/TeleportDistance", 1e7, "CrowdSettings.TeleportDistance",
+              "must be greater than 0 and at most 10000"},
+        Fault{"/Markers/Markers/0/Size", -28, "Markers.Markers[0].Size",
+              "must be greater than 0 and at most 10000"},
+        Fault{"/XpSettings/Xp/0", 2147483647, "XpSettings.Xp[0]", "must be from 1 to 1000000"}));
 
 TEST(SettingsLoaderTest, ShippedAssetLoads) {
     const std::filesystem::path file = std::filesystem::path(CROWD_SOURCE_DIR) / "assets" / "settings.json";
@@ -228,14 +259,18 @@ TEST_F(SettingsFileTest, NamesTheFileWhenItCannotBeOpened) {
 }
 
 TEST_F(SettingsFileTest, NamesTheFileWhenItIsNotJson) {
-    const std::filesystem::path file = Write("{\"Quotes\": ");
-    try {
-        LoadSettings(file);
-        FAIL() << "loaded";
-    } catch (const SettingsError& error) {
-        EXPECT_EQ(error.file(), file.string());
-        EXPECT_TRUE(error.field().empty());
-        EXPECT_NE(std::string(error.what()).find(": is not valid JSON: "), std::string::npos) << error.what();
+    // Bad syntax, and a number beyond a double, which the JSON library reports apart.
+    for (const char* text : {"{\"Quotes\": ", "{\"Quotes\": 1e309}"}) {
+        const std::filesystem::path file = Write(text);
+        try {
+            LoadSettings(file);
+            ADD_FAILURE() << "loaded " << text;
+        } catch (const SettingsError& error) {
+            EXPECT_EQ(error.file(), file.string());
+            EXPECT_TRUE(error.field().empty());
+            EXPECT_NE(std::string(error.what()).find(": is not valid JSON: "), std::string::npos)
+                << error.what();
+        }
     }
 }
 
