@@ -1,16 +1,20 @@
-# Set-up and everyday commands. Both targets install missing packages first.
+# Set-up and everyday commands. Each target installs missing packages first.
 #   make test              build and run every test (CI preset: warnings are errors)
 #   make test PRESET=asan  the same under AddressSanitizer and UndefinedBehaviorSanitizer
-#   make run [ARGS=...]    build and run the game executable
-#   make bench             build the benchmarks in release mode and run them
+#   make run [ARGS=...]    build the game executable alone and run it
+#   make bench             build the benchmarks alone in release mode and run them
 #   make fuzz [FUZZ_SECONDS=60] [FUZZ_TARGETS="scene names"]
 #                          build the fuzz targets (clang) and run each for FUZZ_SECONDS
+# JOBS=n caps the compiler jobs (Ninja's default is one per core plus two); use it when memory
+# is short.
 
 PRESET ?= ci
 RUN_PRESET ?= release
+JOBS ?=
 CROWD := build/$(RUN_PRESET)/app/crowd
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
+BUILD_JOBS := $(if $(JOBS),-j $(JOBS))
 
 .PHONY: test run bench fuzz deps format
 
@@ -19,18 +23,17 @@ deps:
 
 test: deps
 	cmake --preset $(PRESET)
-	cmake --build --preset $(PRESET)
+	cmake --build --preset $(PRESET) $(BUILD_JOBS)
 	ctest --preset $(PRESET)
 
 run: deps
 	cmake --preset $(RUN_PRESET)
-	cmake --build --preset $(RUN_PRESET)
-	@if [ -x $(CROWD) ]; then $(CROWD) $(ARGS); \
-	else echo "Built everything; the game executable does not exist yet."; fi
+	cmake --build --preset $(RUN_PRESET) --target crowd $(BUILD_JOBS)
+	$(CROWD) $(ARGS)
 
 bench: deps
 	cmake --preset release
-	cmake --build --preset release
+	cmake --build --preset release --target crowd_bench $(BUILD_JOBS)
 	@for b in build/release/bench/*/crowd_*_bench; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
 
 fuzz:

@@ -46,10 +46,12 @@ function(crowd_test name)
 endfunction()
 
 # crowd_benchmark(<name> SOURCES <files...> [DEPS <targets...>])
+# A Google Benchmark executable, also built by the `crowd_bench` target that gathers them all.
 function(crowd_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark crowd_warnings)
   target_compile_definitions(${name} PRIVATE CROWD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_dependencies(crowd_bench ${name})
 endfunction()

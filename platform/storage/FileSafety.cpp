@@ -104,7 +104,9 @@ std::filesystem::path SetAsideDamagedFile(const std::filesystem::path& path, Set
     std::filesystem::path target = base;
     for (int n = 1; std::filesystem::exists(target); ++n) {
         target = base;
-        target += "-" + std::to_string(n);
+        // Two appends: g++ 12 at -O3 sees a false overlap in `"-" + std::to_string(n)` (-Wrestrict).
+        target += "-";
+        target += std::to_string(n);
     }
     if (how == SetAside::Move)
         std::filesystem::rename(path, target);
