@@ -1,0 +1,11 @@
+// The "QuestData" resource: any bytes either read or raise DataError naming the resource.
+#include "fuzz/EngineAssetFuzzer.h"
+#include "game/shell/profile/QuestData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::LoadAsset("resources/QuestData.json", data, size, [](engine::Resources& resources) {
+        if (const nlohmann::json* quests = resources.LoadData("QuestData"))
+            crowd::QuestData::Read(*quests, resources.PathOf("resources", "QuestData", ".json").string());
+    });
+    return 0;
+}
