@@ -16,11 +16,14 @@
 #include "game/shell/signals/Signals.h"
 #include "game/wiring/ApplicationInstaller.h"
 #include "game/wiring/GameSceneInstaller.h"
+#include "platform/binding/BindingComponents.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/tween/TweenComponents.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace crowd {
 namespace {
@@ -82,6 +85,9 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     if (options.seed)
         engine::Random::instance().Seed(*options.seed);
     CreateDataDirectory(engine::Application::persistentDataPath());
+    binding::RegisterBindingComponents(_engine.componentTypes());
+    tween::RegisterTweenComponents(_engine.componentTypes());
+    tween::TweenRunner::Install(_engine);
     RegisterViewScripts(_engine.componentTypes());
     RegisterCrowdScripts(_engine.componentTypes());
     RegisterMatchScripts(_engine.componentTypes());
@@ -101,6 +107,8 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     if (out) {
         bus->Declare<PlayerKilledSignal>();  // the game scene declares it again when it comes
         _printer = std::make_unique<MatchPrinter>(Contexts::sharedInstance(), *bus, *out);
+        _screens = std::make_unique<engine::ScreenTextView>(
+            _engine, [out](std::string_view line) { *out << line << '\n'; });
     }
 
     _engine.AddHook(engine::FramePhase::Input, [this] {
@@ -121,6 +129,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
 }
 
 GameHost::~GameHost() {
+    _screens.reset();
     _printer.reset();
     _menu.reset();
     _gameScene.reset();

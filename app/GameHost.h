@@ -13,6 +13,7 @@
 #include "game/shell/signals/PlayerData.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/ScreenTextView.h"
 #include "platform/routines/Scheduler.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/PlacementAdvertising.h"
@@ -38,7 +39,8 @@ struct HostOptions {
 // the same scene, each set up by a new reset.
 class GameHost {
 public:
-    // `out` receives what a person watching wants to see (nullptr: nothing is printed). `adjust`
+    // `out` receives what a person watching wants to see, the screens as text among it (nullptr:
+    // nothing is printed). `adjust`
     // may change the settings records after they are read and before anything uses them.
     GameHost(const HostOptions& options, std::ostream* out,
              const std::function<void(SettingsAsset&)>& adjust = {});
@@ -78,6 +80,7 @@ private:
     std::string _gameSceneError;
     std::unique_ptr<MenuStandIn> _menu;
     std::unique_ptr<MatchPrinter> _printer;
+    std::unique_ptr<engine::ScreenTextView> _screens;
     bool _matchPlayed = false;
     bool _matchUnderWay = false;            // from its start to the start of the next
     std::optional<float> _firstMatchStart;  // engine time; the input script's clock starts here

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class SceneObject;
+class TextInputField;
+
+// The screens as text, for a machine without a display. At the end of each frame (the present
+// phase) it looks at what a player would see: the canvases shown, in drawing order, and the
+// labels and input fields shown on them. When a canvas turns on or off, or a label or field
+// appears or goes, it writes one line at once; when only a shown text changes, it writes the line
+// once that text's last reported change is a second old, so a clock reads at most once a second.
+// A line: "[12.5 s] StartScreen: Ann | Best 12 || Clock: 01:15" ("[12.5 s] no screen" when none is
+// shown); a focused field shows as "[Ann_]". Texts are written without control characters.
+class ScreenTextView {
+public:
+    using Sink = std::function<void(std::string_view line)>;
+
+    ScreenTextView(Engine& engine, Sink sink);
+    ScreenTextView(const ScreenTextView&) = delete;
+    ScreenTextView& operator=(const ScreenTextView&) = delete;
+    ~ScreenTextView();
+
+private:
+    static constexpr double kTextInterval = 1.0;  // seconds between reports of one text's changes
+
+    struct Shown {
+        const Component* part;  // a TextLabel or a TextInputField
+        const TextInputField* field;
+    };
+    struct Reported {
+        std::string text;
+        double at = 0.0;
+        bool seen = false;
+    };
+
+    void Present();
+    void CollectCanvases();
+    void CollectParts(const SceneObject& object, bool isCanvasRoot);
+    // The text a part shows, into `_scratch`.
+    const std::string& Describe(const Shown& shown);
+    void WriteLine(double now);
+
+    Engine& _engine;
+    Sink _sink;
+    HookId _hook;
+    std::vector<Canvas*> _found;
+    std::vector<const Canvas*> _canvases;
+    std::vector<const Canvas*> _lastCanvases;
+    std::vector<std::size_t> _partsPerCanvas;
+    std::vector<Shown> _parts;
+    std::vector<const Component*> _lastParts;
+    std::unordered_map<const Component*, Reported> _reported;
+    std::string _scratch;
+    std::string _line;
+};
+
+}  // namespace engine
