@@ -14,6 +14,7 @@
 #include "game/shell/scenes/SceneNameConstants.h"
 #include "game/shell/settings/SettingsLoader.h"
 #include "game/shell/signals/Signals.h"
+#include "game/ui/bindings/ScreenBindings.h"
 #include "game/wiring/ApplicationInstaller.h"
 #include "game/wiring/GameSceneInstaller.h"
 #include "platform/binding/BindingComponents.h"
@@ -88,6 +89,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     binding::RegisterBindingComponents(_engine.componentTypes());
     tween::RegisterTweenComponents(_engine.componentTypes());
     tween::TweenRunner::Install(_engine);
+    RegisterScreenBindings(_engine.componentTypes());
     RegisterViewScripts(_engine.componentTypes());
     RegisterCrowdScripts(_engine.componentTypes());
     RegisterMatchScripts(_engine.componentTypes());

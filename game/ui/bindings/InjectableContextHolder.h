@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+#include <utility>
+
+#include "platform/binding/BindingContextHolder.h"
+
+namespace crowd {
+
+// The holder of a screen's view model of type T, which it receives only from the container: when
+// the container injects the scene it calls Construct, the one way the holder gets its view model.
+// A holder that is not injected stays without one and its views stay unbound: it never makes a
+// view model by itself. Each screen has one empty subclass that fixes T, registered under its own
+// name for the scene files (see RegisterContextHolder).
+template <class T>
+class InjectableContextHolder : public binding::ContextHolder<T> {
+public:
+    InjectableContextHolder() { this->createContext(false); }
+
+    // Takes the view model, which connects the views below the holder to it, then activates it.
+    void Construct(std::shared_ptr<T> context) {
+        T& activated = *context;
+        this->Context(std::move(context));
+        activated.Activate();
+    }
+
+    static auto Injections() { return std::tuple(&InjectableContextHolder::Construct); }
+};
+
+}  // namespace crowd

@@ -1,0 +1,47 @@
+#include "game/ui/bindings/ScreenBindings.h"
+
+#include "game/ui/bindings/InvertedActiveSetter.h"
+#include "game/ui/bindings/KilledUiContextHolder.h"
+#include "game/ui/bindings/LabelBoolColorSwitcher.h"
+#include "game/ui/bindings/LabelTextColorSetter.h"
+#include "game/ui/bindings/LabelTextSetter.h"
+#include "game/ui/bindings/LocalizeBinding.h"
+#include "game/ui/bindings/TextInputFieldTextProvider.h"
+#include "game/ui/bindings/TweenOpenCloseBinding.h"
+#include "game/ui/bindings/TweenPlayBackBinding.h"
+#include "game/ui/bindings/TweenPlayBinding.h"
+#include "platform/engine/ComponentTypes.h"
+
+namespace crowd {
+namespace {
+
+// A binding whose editor fields are the base's alone.
+template <class T>
+void RegisterPlain(engine::ComponentTypes& types, const char* name) {
+    types.Register<T>(name,
+                      [](T& binding, const engine::FieldReader& fields) { binding.ReadFields(fields); });
+}
+
+// A binding with settings of its own.
+template <class T>
+void RegisterWithSettings(engine::ComponentTypes& types, const char* name) {
+    types.Register<T>(name,
+                      [](T& binding, const engine::FieldReader& fields) { binding.ReadSettings(fields); });
+}
+
+}  // namespace
+
+void RegisterScreenBindings(engine::ComponentTypes& types) {
+    RegisterPlain<LabelTextSetter>(types, "LabelTextSetter");
+    RegisterPlain<LabelTextColorSetter>(types, "LabelTextColorSetter");
+    RegisterWithSettings<LabelBoolColorSwitcher>(types, "LabelBoolColorSwitcher");
+    RegisterPlain<LocalizeBinding>(types, "LocalizeBinding");
+    RegisterPlain<TweenOpenCloseBinding>(types, "TweenOpenCloseBinding");
+    RegisterPlain<TweenPlayBinding>(types, "TweenPlayBinding");
+    RegisterPlain<TweenPlayBackBinding>(types, "TweenPlayBackBinding");
+    RegisterWithSettings<InvertedActiveSetter>(types, "InvertedActiveSetter");
+    RegisterWithSettings<TextInputFieldTextProvider>(types, "TextInputFieldTextProvider");
+    types.Register<KilledUiContextHolder>("KilledUiContextHolder");
+}
+
+}  // namespace crowd
