@@ -38,6 +38,7 @@ engine::EngineSettings MakeEngineSettings(const HostOptions& options) {
     engine::EngineSettings settings;
     settings.assetsFolder = options.assetsFolder;
     settings.clock.realTime = options.realTime;
+    settings.paced = options.paced;
     return settings;
 }
 

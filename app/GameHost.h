@@ -27,6 +27,7 @@ struct HostOptions {
     std::filesystem::path assetsFolder;
     std::optional<std::uint64_t> seed;    // seeds the engine's generator; none: seeded from the clock
     bool realTime = false;                // frames take the wall time, paced to the fixed step
+    bool paced = false;                   // frames keep the fixed step, paced to the wall clock
     std::filesystem::path dataDirectory;  // the player's files; made when missing
     InputSource input;  // the player's stick and buttons; a script's clock starts with the first match
     float advertisementSeconds = 3.0f;  // how long an advertisement of the stand-in network lasts
@@ -58,6 +59,7 @@ public:
     const std::vector<PlayerData>& ranking() const;
 
     engine::Engine& engine() { return _engine; }
+    input::InputManager& inputManager() { return _input.manager(); }
     const SettingsAsset& settings() const { return _settings; }
 
 private:

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/GameHost.h"
+#include "app/GameView.h"
+#include "app/ViewOptions.h"
 #include "platform/engine/Application.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/FileSafety.h"
@@ -46,7 +48,7 @@ bool LockDataFolder(const std::filesystem::path& folder, bool save,
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"crowd: plays whole crowd matches on the demo city, headless"};
+    CLI::App cli{"crowd: plays whole crowd matches on the demo city, in a window or headless"};
     bool play = false;
     std::filesystem::path inputScript;
     int matches = 1;
@@ -67,16 +69,36 @@ int main(int argc, char** argv) {
                  "Play without saving: the data folder stays as it is (for a second run on a folder in use)");
     auto* playFlag = cli.add_flag("--play", play,
                                   "Steer the crowd with the arrow keys or WASD of this terminal (real time)");
-    cli.add_option("--input", inputScript, "Play the input script FILE (default: " + kDefaultRun + ")")
-        ->check(CLI::ExistingFile)
-        ->excludes(playFlag);
-    CLI11_PARSE(cli, argc, argv);
+    auto* inputOption =
+        cli.add_option("--input", inputScript,
+                       "Play the input script FILE (default without a window: " + kDefaultRun + ")")
+            ->check(CLI::ExistingFile)
+            ->excludes(playFlag);
+    crowd::ViewOptions view;
+    view.AddTo(cli);
+    std::vector<crowd::Screenshot> screenshots;
+    try {
+        cli.parse(argc, argv);
+        screenshots = view.Screenshots();
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
     if (*seedOption)
         options.seed = seed;
-    options.realTime = realTime || play;  // a person plays at the pace of the clock
-    if (play) {
+    const bool window = view.OpensWindow();
+    if (window) {
+        // The window's keys, mouse and touches steer, at the pace of the clock; a script may add to them.
+        options.paced = !realTime;
+        options.realTime = realTime;
+        if (*inputOption) {
+            options.input.kind = crowd::InputSource::Kind::Script;
+            options.input.script = inputScript;
+        }
+    } else if (play) {
+        options.realTime = true;  // a person plays at the pace of the clock
         options.input.kind = crowd::InputSource::Kind::Keyboard;
     } else {
+        options.realTime = realTime;
         options.input.kind = crowd::InputSource::Kind::Script;
         options.input.script = inputScript.empty() ? options.assetsFolder / kDefaultRun : inputScript;
     }
@@ -89,8 +111,11 @@ int main(int argc, char** argv) {
 
     try {
         crowd::GameHost host(options, &std::cout);
-        for (int match = 1; match <= matches; ++match)
+        crowd::GameView gameView(host, window, std::move(screenshots));
+        for (int match = 1; match <= matches && !gameView.finished(); ++match)
             host.PlayMatch(match, matches);
+        if (gameView.failed())
+            return 1;
     } catch (const std::exception& error) {
         std::cerr << "crowd: " << error.what() << '\n';
         return 1;

@@ -5,6 +5,7 @@
 set -euo pipefail
 
 packages=(nlohmann-json3-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+          libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core xvfb
           cmake ninja-build g++)
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

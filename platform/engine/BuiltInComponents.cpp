@@ -1,6 +1,7 @@
 #include "platform/engine/BuiltInComponents.h"
 
 #include "platform/engine/Animator.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Renderer.h"
@@ -20,6 +21,12 @@ void RegisterBuiltInComponents(ComponentTypes& types) {
         for (const auto& [name, value] : fields.ReadJson("parameters").items()) {
             animator.AddParameter(name, parameters.ReadFloat(name));
         }
+    });
+    types.Register<Camera>("Camera", [](Camera& camera, const FieldReader& fields) {
+        const float degrees = fields.ReadFloat("fieldOfView", Camera::kDefaultFieldOfView);
+        if (!(degrees > 0.0f && degrees < 180.0f))
+            fields.Fail("fieldOfView", "must lie between 0 and 180 degrees");
+        camera.fieldOfView(degrees);
     });
     types.Register<RectTransform>("RectTransform", [](RectTransform& rect, const FieldReader& fields) {
         rect.size({fields.ReadFloat("width", 0.0f), fields.ReadFloat("height", 0.0f)});

@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <string>
@@ -26,7 +27,8 @@ std::int64_t NowNanoseconds() {
 Engine::Engine(EngineSettings settings)
     : _clock(settings.clock),
       _resources(std::move(settings.assetsFolder), _componentTypes),
-      _scenes(_resources) {
+      _scenes(_resources),
+      _paced(settings.paced) {
     RegisterBuiltInComponents(_componentTypes);
     RegisterUserInterfaceComponents(_componentTypes);
     Physics::Install(*this);
@@ -98,12 +100,16 @@ void Engine::RunFrame() {
 
 void Engine::Run(std::size_t maximumFrames) {
     _quitRequested = false;
-    const auto step = std::chrono::duration<double>(_clock.fixedStep());
-    auto nextFrame = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_clock.fixedStep()));
+    // A loop that falls further behind than this starts its pace again instead of rushing to catch up.
+    const auto maximumLag = step * 8;
+    auto nextFrame = Clock::now();
     for (std::size_t frame = 0; !_quitRequested && (maximumFrames == 0 || frame < maximumFrames); ++frame) {
-        if (_clock.isRealTime()) {
+        if (_clock.isRealTime() || _paced) {
             std::this_thread::sleep_until(nextFrame);
-            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
+            nextFrame = std::max(nextFrame + step, Clock::now() - maximumLag);
         }
         RunFrame();
     }

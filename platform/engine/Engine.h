@@ -30,6 +30,9 @@ enum class FramePhase {
 struct EngineSettings {
     std::filesystem::path assetsFolder = "assets";
     FrameClockSettings clock;
+    // Run() waits for each frame's turn on the wall clock while the clock keeps its fixed step, so
+    // a person sees the simulation at its own pace and it stays reproducible.
+    bool paced = false;
 };
 
 using HookId = std::uint64_t;
@@ -65,7 +68,7 @@ public:
     // One frame with the clock's step (in real-time mode: with the wall time since the last frame).
     void RunFrame();
     // Runs frames until Quit() is called (or `maximumFrames` have run, when not 0); in real-time
-    // mode each frame is paced to the fixed step.
+    // or paced mode each frame is paced to the fixed step.
     void Run(std::size_t maximumFrames = 0);
     void Quit() { _quitRequested = true; }
 
@@ -89,6 +92,7 @@ private:
     std::array<std::vector<std::unique_ptr<Hook>>, kPhaseCount> _hooks;
     HookId _nextHookId = 1;
     bool _runningHooks = false;
+    bool _paced;
     bool _quitRequested = false;
     std::int64_t _lastFrameNanoseconds = -1;
 };

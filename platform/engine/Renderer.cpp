@@ -2,6 +2,23 @@
 
 namespace engine {
 
+Renderer::~Renderer() {
+    active().Remove(_slot);
+}
+
+ActiveList<Renderer>& Renderer::active() {
+    static ActiveList<Renderer> renderers;
+    return renderers;
+}
+
+void Renderer::OnEnable() {
+    active().Add(*this, _slot);
+}
+
+void Renderer::OnDisable() {
+    active().Remove(_slot);
+}
+
 Material* Renderer::material() {
     if (_current == nullptr || _current == _instance.get())
         return _current;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/physics/ActiveList.h"
 
 namespace engine {
 
@@ -12,6 +13,13 @@ namespace engine {
 // it changes this renderer alone. The instance lives as long as the renderer.
 class Renderer : public Component {
 public:
+    Renderer() = default;
+    ~Renderer() override;
+
+    // Every active and enabled renderer of the process, in the order they became so: what a frame
+    // draws.
+    static ActiveList<Renderer>& active();
+
     // The material drawn with (shared or the own instance); nullptr when none.
     Material* sharedMaterial() const { return _current; }
     void sharedMaterial(Material* value) { _current = value; }
@@ -22,9 +30,14 @@ public:
     // Draws with `value` from now on (the next `material()` read copies it into the instance).
     void material(Material* value) { _current = value; }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Material* _current = nullptr;
     std::unique_ptr<Material> _instance;
+    ActiveListSlot _slot;
 };
 
 }  // namespace engine

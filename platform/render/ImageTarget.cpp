@@ -1,0 +1,117 @@
+#include "platform/render/ImageTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Utf8.h"
+
+namespace render {
+namespace {
+
+constexpr float kSeeThroughAlpha = 0.3f;
+constexpr float kRimShade = 0.55f;
+constexpr float kEdgeShade = 0.75f;
+const Pixel kNameColor{255, 255, 255, 255};
+const Pixel kPlayerNameColor{255, 221, 64, 255};
+const Pixel kNameShadow{0, 0, 0, 160};
+
+engine::Color Shaded(const engine::Color& color, float factor) {
+    return {color.r * factor, color.g * factor, color.b * factor, color.a};
+}
+
+int RoundToPixel(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+void ImageTarget::Clear(const engine::Color& color) {
+    _image.Clear(ToPixel(color));
+}
+
+void ImageTarget::FillRect(const ScreenRect& area, const Pixel& color) {
+    const int x0 = RoundToPixel(area.x);
+    const int x1 = RoundToPixel(area.x + area.width);
+    const int y0 = std::max(RoundToPixel(area.y), 0);
+    const int y1 = std::min(RoundToPixel(area.y + area.height), _image.height());
+    for (int y = y0; y < y1; ++y)
+        _image.BlendSpan(y, x0, x1, color);
+}
+
+void ImageTarget::StrokeRect(const ScreenRect& area, const Pixel& color) {
+    FillRect({area.x, area.y, area.width, 1.0f}, color);
+    FillRect({area.x, area.y + area.height - 1.0f, area.width, 1.0f}, color);
+    FillRect({area.x, area.y + 1.0f, 1.0f, area.height - 2.0f}, color);
+    FillRect({area.x + area.width - 1.0f, area.y + 1.0f, 1.0f, area.height - 2.0f}, color);
+}
+
+void ImageTarget::FillArea(const ScreenRect& area, const engine::Color& color, AreaKind kind) {
+    if (kind == AreaKind::Ground) {
+        FillRect(area, ToPixel(color));
+        return;
+    }
+    engine::Color fill = color;
+    if (kind == AreaKind::SeeThroughBuilding)
+        fill.a *= kSeeThroughAlpha;
+    FillRect(area, ToPixel(fill));
+    StrokeRect(area, ToPixel(Shaded(color, kEdgeShade)));
+}
+
+// Each pixel is covered by how much of it lies inside the circle, which smooths the edge.
+void ImageTarget::FillDisc(engine::Vector2 centre, float radius, const Pixel& color) {
+    if (radius <= 0.0f)
+        return;
+    const int y0 = std::max(static_cast<int>(std::floor(centre.y - radius)), 0);
+    const int y1 = std::min(static_cast<int>(std::ceil(centre.y + radius)), _image.height() - 1);
+    const int x0 = std::max(static_cast<int>(std::floor(centre.x - radius)), 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(centre.x + radius)), _image.width() - 1);
+    const float inner = std::max(radius - 0.5f, 0.0f);
+    const float outer = radius + 0.5f;
+    for (int y = y0; y <= y1; ++y) {
+        const float dy = static_cast<float>(y) + 0.5f - centre.y;
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - centre.x;
+            const float squared = dx * dx + dy * dy;
+            if (squared >= outer * outer)
+                continue;
+            if (squared <= inner * inner) {
+                _image.Blend(x, y, color);
+                continue;
+            }
+            const float coverage = outer - std::sqrt(squared);
+            _image.Blend(x, y, color, static_cast<int>(coverage * 255.0f));
+        }
+    }
+}
+
+void ImageTarget::DrawFigure(engine::Vector2 centre, float radius, const engine::Color& color) {
+    FillDisc(centre, radius, ToPixel(Shaded(color, kRimShade)));
+    FillDisc(centre, radius - std::max(1.0f, radius * 0.18f), ToPixel(color));
+}
+
+void ImageTarget::DrawName(engine::Vector2 figureCentre, float figureRadius, std::string_view name,
+                           bool isPlayer) {
+    Font& font = _fonts.At(kNameSize);
+    const int x = RoundToPixel(figureCentre.x) - font.MeasureWidth(name) / 2;
+    const int y = RoundToPixel(figureCentre.y - figureRadius) - font.lineHeight() - 1;
+    DrawText(font, x + 1, y + 1, name, kNameShadow);
+    DrawText(font, x, y, name, isPlayer ? kPlayerNameColor : kNameColor);
+}
+
+void ImageTarget::DrawText(Font& font, int x, int y, std::string_view text, const Pixel& color) {
+    for (std::size_t position = 0; position < text.size();) {
+        const Glyph& glyph = font.GlyphOf(NextCodePoint(text, position));
+        for (int row = 0; row < glyph.height; ++row) {
+            const std::uint8_t* coverage = &glyph.coverage[static_cast<std::size_t>(row * glyph.width)];
+            for (int column = 0; column < glyph.width; ++column) {
+                if (coverage[column] != 0)
+                    _image.Blend(x + column, y + row, color, coverage[column]);
+            }
+        }
+        x += glyph.advance;
+        if (x >= _image.width())
+            return;
+    }
+}
+
+}  // namespace render

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/DrawTarget.h"
+#include "platform/render/Font.h"
+#include "platform/render/Image.h"
+
+namespace render {
+
+// Draws into an image in memory: areas as filled rectangles (a see-through building lets the
+// street show through), figures as discs with a darker rim, names in the font over them.
+class ImageTarget final : public DrawTarget {
+public:
+    static constexpr int kNameSize = 13;
+
+    ImageTarget(Image& image, FontLibrary& fonts) : _image(image), _fonts(fonts) {}
+
+    Image& image() { return _image; }
+
+    int width() const override { return _image.width(); }
+    int height() const override { return _image.height(); }
+    void Clear(const engine::Color& color) override;
+    void FillArea(const ScreenRect& area, const engine::Color& color, AreaKind kind) override;
+    void DrawFigure(engine::Vector2 centre, float radius, const engine::Color& color) override;
+    void DrawName(engine::Vector2 figureCentre, float figureRadius, std::string_view name,
+                  bool isPlayer) override;
+
+    // Text on one line with its top-left corner at (x, y).
+    void DrawText(Font& font, int x, int y, std::string_view text, const Pixel& color);
+    // Fills `area`, clipped to the image.
+    void FillRect(const ScreenRect& area, const Pixel& color);
+
+private:
+    void FillDisc(engine::Vector2 centre, float radius, const Pixel& color);
+    void StrokeRect(const ScreenRect& area, const Pixel& color);
+
+    Image& _image;
+    FontLibrary& _fonts;
+};
+
+}  // namespace render
