@@ -3,17 +3,26 @@
 #include "platform/engine/Console.h"
 
 namespace sdk {
+namespace {
+
+// Ends a load: an empty fault loads the advertisement, any other is the network's message.
+template <class Ad>
+void FinishLoad(Ad& ad, const std::string& fault, bool& loaded) {
+    loaded = fault.empty();
+    if (loaded)
+        ad.OnAdLoaded.Raise();
+    else
+        ad.OnAdFailedToLoad.Raise(fault);
+}
+
+}  // namespace
 
 InterstitialAd::InterstitialAd(AdUnitAdvertising& network, std::string adUnitId)
     : _network(network), _adUnitId(std::move(adUnitId)) {}
 
 void InterstitialAd::LoadAd(const AdRequest&) {
-    const std::string fault = _destroyed ? "the advertisement was destroyed" : _network.LoadFault(_adUnitId);
-    _loaded = fault.empty();
-    if (_loaded)
-        OnAdLoaded.Raise();
-    else
-        OnAdFailedToLoad.Raise(fault);
+    FinishLoad(*this, _destroyed ? "the advertisement was destroyed" : _network.LoadFault(_adUnitId),
+               _loaded);
 }
 
 void InterstitialAd::Show() {
@@ -33,13 +42,8 @@ void InterstitialAd::Destroy() {
 }
 
 void RewardedVideoAd::LoadAd(const AdRequest&, const std::string& adUnitId) {
-    const std::string fault = _network.LoadFault(adUnitId);
     _adUnitId = adUnitId;
-    _loaded = fault.empty();
-    if (_loaded)
-        OnAdLoaded.Raise();
-    else
-        OnAdFailedToLoad.Raise(fault);
+    FinishLoad(*this, _network.LoadFault(adUnitId), _loaded);
 }
 
 void RewardedVideoAd::Show() {

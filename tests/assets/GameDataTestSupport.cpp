@@ -1,6 +1,7 @@
 #include "tests/assets/GameDataTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,15 +37,6 @@ void ReadDataResource(engine::Resources& resources, std::string_view name, const
     if (data == nullptr)
         throw engine::DataError(file, "", "", "is missing");
     engine::SceneFileReader(file, resources).ReadRecord(*data, read);
-}
-
-QuestType ReadQuestType(const FieldReader& fields, std::string_view field) {
-    const std::string name = fields.ReadString(field);
-    if (name == "Reach")
-        return QuestType::Reach;
-    if (name == "Combine")
-        return QuestType::Combine;
-    fields.Fail(field, "expected \"Reach\" or \"Combine\", found '" + name + "'");
 }
 
 }  // namespace
@@ -123,19 +115,11 @@ const CharViewStandIn* ExpectCharacter(const engine::SceneObject& character,
 }
 
 QuestData ReadQuestData(engine::Resources& resources) {
-    QuestData data;
-    ReadDataResource(resources, "QuestData", [&data](const FieldReader& fields) {
-        for (const FieldReader& item : fields.ReadRecords("Items"))
-            data.Items.push_back({item.ReadString("Id"), item.ReadString("FormattedDescription")});
-        for (const FieldReader& quest : fields.ReadRecords("Quests")) {
-            Quest& read = data.Quests.emplace_back();
-            read.QuestId = quest.ReadString("QuestId");
-            read.Type = ReadQuestType(quest, "Type");
-            read.ItemId = quest.ReadString("ItemId");
-            read.RequiredCount = quest.ReadInt("RequiredCount");
-        }
-    });
-    return data;
+    std::optional<QuestData> quests = QuestData::Load(resources);
+    if (!quests)
+        throw engine::DataError(resources.PathOf("resources", "QuestData", ".json").string(), "", "",
+                                "is missing");
+    return std::move(*quests);
 }
 
 std::vector<DailyRewardItem> ReadDailyRewardData(engine::Resources& resources) {

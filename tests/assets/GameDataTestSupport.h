@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/ecs/Contexts.h"
+#include "game/shell/profile/QuestData.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "tests/assets/GameSceneStandIns.h"
@@ -54,25 +55,6 @@ bool IsWithin(const engine::SceneObject& object, const engine::SceneObject& root
 const CharViewStandIn* ExpectCharacter(const engine::SceneObject& character,
                                        std::vector<std::string_view> expectedPuts);
 
-enum class QuestType { Reach, Combine };
-
-struct QuestItem {
-    std::string Id;
-    std::string FormattedDescription;
-};
-
-struct Quest {
-    std::string QuestId;
-    QuestType Type = QuestType::Reach;
-    std::string ItemId;
-    int RequiredCount = 0;
-};
-
-struct QuestData {
-    std::vector<QuestItem> Items;
-    std::vector<Quest> Quests;
-};
-
 struct DailyRewardItem {
     std::string Icon;
     std::string Id;
@@ -80,7 +62,7 @@ struct DailyRewardItem {
 };
 
 // The data resources, read with the engine's field checks (every field of its type, none unknown);
-// bad or missing data raises engine::DataError.
+// bad or missing data raises engine::DataError. The quests are read as the game reads them.
 QuestData ReadQuestData(engine::Resources& resources);
 std::vector<DailyRewardItem> ReadDailyRewardData(engine::Resources& resources);
 

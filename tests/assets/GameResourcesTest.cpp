@@ -20,7 +20,7 @@ TEST_F(GameResourcesTest, QuestsCountItemsThatTheGameReports) {
     const std::set<std::string> reported{"KillPlayers", "KillPlayersInOneGame", "ConvertPeople", "Level",
                                          "Retention"};
     std::set<std::string> items;
-    for (const QuestItem& item : quests.Items) {
+    for (const ItemData& item : quests.Items) {
         EXPECT_TRUE(reported.contains(item.Id)) << item.Id;
         EXPECT_TRUE(items.insert(item.Id).second) << item.Id << " is described twice";
         EXPECT_NE(item.FormattedDescription.find("{0}"), std::string::npos)

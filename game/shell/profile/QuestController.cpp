@@ -1,7 +1,6 @@
 #include "game/shell/profile/QuestController.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "game/shell/logging/LogManager.h"
 #include "game/shell/profile/QuestDbFormat.h"
@@ -22,12 +21,12 @@ ILog& Log() {
 }
 
 QuestData LoadQuestData(engine::Resources& resources) {
-    const nlohmann::json* data = resources.LoadData(kQuestResource);
-    if (!data) {
+    std::optional<QuestData> quests = QuestData::Load(resources);
+    if (!quests) {
         Log().ErrF("The resource {0} is missing: there are no quests", {kQuestResource});
         return {};
     }
-    return QuestData::Read(*data, resources.PathOf("resources", kQuestResource, ".json").string());
+    return std::move(*quests);
 }
 
 int CountOf(const std::map<std::string, int>& counts, const std::string& itemId) {

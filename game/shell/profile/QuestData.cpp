@@ -1,69 +1,24 @@
 #include "game/shell/profile/QuestData.h"
 
 #include <algorithm>
-#include <limits>
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/DataError.h"
+#include "platform/engine/FieldReader.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneFileReader.h"
 
 namespace crowd {
 namespace {
 
-// Reads the fields of one entry of a list, naming the entry and the field in every fault.
-class EntryReader {
-public:
-    EntryReader(const nlohmann::json& entry, const std::string& file, std::string object)
-        : _entry(entry), _file(file), _object(std::move(object)) {
-        if (!_entry.is_object())
-            Fail("", "is not an object");
-    }
+constexpr const char* kResourceName = "QuestData";
 
-    std::string Text(const char* field) const {
-        const nlohmann::json& value = Field(field);
-        if (!value.is_string())
-            Fail(field, "is not a string");
-        return value.get<std::string>();
-    }
-
-    int Count(const char* field) const {
-        const nlohmann::json& value = Field(field);
-        if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
-            value.get<std::int64_t>() > std::numeric_limits<int>::max())
-            Fail(field, "is not a count from 0 to 2147483647");
-        return value.get<int>();
-    }
-
-    QuestType Type(const char* field) const {
-        const std::string name = Text(field);
-        if (name == "Reach")
-            return QuestType::Reach;
-        if (name == "Combine")
-            return QuestType::Combine;
-        Fail(field, "is neither \"Reach\" nor \"Combine\"");
-    }
-
-private:
-    const nlohmann::json& Field(const char* field) const {
-        const auto value = _entry.find(field);
-        if (value == _entry.end())
-            Fail(field, "is missing");
-        return *value;
-    }
-
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        throw engine::DataError(_file, _object, field, problem);
-    }
-
-    const nlohmann::json& _entry;
-    const std::string& _file;
-    std::string _object;
-};
-
-const nlohmann::json& List(const nlohmann::json& data, const char* key, const std::string& file) {
-    const auto list = data.find(key);
-    if (list == data.end() || !list->is_array())
-        throw engine::DataError(file, "", key, "is not a list");
-    return *list;
+QuestType ReadQuestType(const engine::FieldReader& fields, std::string_view field) {
+    const std::string name = fields.ReadString(field);
+    if (name == "Reach")
+        return QuestType::Reach;
+    if (name == "Combine")
+        return QuestType::Combine;
+    fields.Fail(field, "expected \"Reach\" or \"Combine\", found '" + name + "'");
 }
 
 }  // namespace
@@ -80,21 +35,20 @@ const ItemData* QuestData::FindItem(const std::string& itemId) const {
     return found == Items.end() ? nullptr : &*found;
 }
 
-QuestData QuestData::Read(const nlohmann::json& data, const std::string& file) {
-    if (!data.is_object())
-        throw engine::DataError(file, "", "", "is not an object");
+std::optional<QuestData> QuestData::Load(engine::Resources& resources) {
+    const nlohmann::json* data = resources.LoadData(kResourceName);
+    if (!data)
+        return std::nullopt;
     QuestData quests;
-    const nlohmann::json& items = List(data, "Items", file);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const EntryReader item(items[i], file, "Items[" + std::to_string(i) + "]");
-        quests.Items.push_back({item.Text("Id"), item.Text("FormattedDescription")});
-    }
-    const nlohmann::json& list = List(data, "Quests", file);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const EntryReader quest(list[i], file, "Quests[" + std::to_string(i) + "]");
-        quests.Quests.push_back(
-            {quest.Text("QuestId"), quest.Type("Type"), quest.Text("ItemId"), quest.Count("RequiredCount")});
-    }
+    const std::string file = resources.PathOf("resources", kResourceName, ".json").string();
+    engine::SceneFileReader(file, resources).ReadRecord(*data, [&quests](const engine::FieldReader& fields) {
+        for (const engine::FieldReader& item : fields.ReadRecords("Items"))
+            quests.Items.push_back({item.ReadString("Id"), item.ReadString("FormattedDescription")});
+        for (const engine::FieldReader& quest : fields.ReadRecords("Quests")) {
+            quests.Quests.push_back({quest.ReadString("QuestId"), ReadQuestType(quest, "Type"),
+                                     quest.ReadString("ItemId"), quest.ReadInt("RequiredCount")});
+        }
+    });
     return quests;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/shell/profile/QuestType.h"
+
+namespace engine {
+class Resources;
+}
 
 namespace crowd {
 
@@ -32,9 +36,10 @@ struct QuestData {
     const Quest* FindQuest(const std::string& questId) const;
     const ItemData* FindItem(const std::string& itemId) const;
 
-    // The definitions in the resource `data` (read from `file`). Raises engine::DataError naming the
-    // file, the entry and the field when they are malformed.
-    static QuestData Read(const nlohmann::json& data, const std::string& file);
+    // The data resource "QuestData" of `resources`; none when there is no such resource. Raises
+    // engine::DataError naming the file, the entry and the field when it is malformed (unknown
+    // fields included).
+    static std::optional<QuestData> Load(engine::Resources& resources);
 };
 
 }  // namespace crowd

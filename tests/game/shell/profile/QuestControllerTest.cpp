@@ -173,8 +173,7 @@ TEST_F(QuestControllerTest, AMalformedQuestResourceIsRefusedNamingTheEntryAndThe
         FAIL() << "no error";
     } catch (const engine::DataError& error) {
         EXPECT_THAT(error.file(), HasSubstr("QuestData.json"));
-        EXPECT_EQ(error.object(), "Quests[0]");
-        EXPECT_EQ(error.field(), "Type");
+        EXPECT_EQ(error.field(), "Quests[0].Type");
     }
     QuestItemSignal report{"KillPlayers", 1};
     EXPECT_NO_THROW(bus.Fire(report)) << "a store that was not made listens to nothing";
