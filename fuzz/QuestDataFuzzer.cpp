@@ -3,9 +3,7 @@
 #include "game/shell/profile/QuestData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::LoadAsset("resources/QuestData.json", data, size, [](engine::Resources& resources) {
-        if (const nlohmann::json* quests = resources.LoadData("QuestData"))
-            crowd::QuestData::Read(*quests, resources.PathOf("resources", "QuestData", ".json").string());
-    });
+    fuzz::LoadAsset("resources/QuestData.json", data, size,
+                    [](engine::Resources& resources) { crowd::QuestData::Load(resources); });
     return 0;
 }
