@@ -4,27 +4,31 @@
 #include <exception>
 
 #include "app/GameHost.h"
+#include "app/RecentLines.h"
 #include "game/ecs/Contexts.h"
 #include "platform/engine/Console.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/TextInputField.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/TerminalScreen.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowInput.h"
 
 namespace crowd {
 
-GameView::GameView(GameHost& host, bool window, std::vector<Screenshot> screenshots)
+GameView::GameView(GameHost& host, ViewSetup setup)
     : _host(host),
+      _setup(std::move(setup)),
       _names(Contexts::sharedInstance()),
       _image(kWidth, kHeight),
-      _target(_image, _fonts),
-      _screenshots(std::move(screenshots)) {
-    std::stable_sort(_screenshots.begin(), _screenshots.end(),
+      _target(_image, _fonts) {
+    std::stable_sort(_setup.screenshots.begin(), _setup.screenshots.end(),
                      [](const Screenshot& a, const Screenshot& b) { return a.at < b.at; });
-    if (window) {
+    if (_setup.window) {
         _window = std::make_unique<render::Window>("Crowd", kWidth, kHeight);
         _windowInput = std::make_unique<render::WindowInput>();
         _host.inputManager().AddDevice(*_windowInput);
-        if (!_screenshots.empty())
+        if (!_setup.screenshots.empty())
             _shown = std::make_unique<render::Image>(kWidth, kHeight);
     }
     _hook = _host.engine().AddHook(engine::FramePhase::Present, [this] { Present(); });
@@ -37,20 +41,65 @@ GameView::~GameView() {
 }
 
 void GameView::Present() {
-    const bool pictureDue = _nextScreenshot < _screenshots.size() &&
-                            _host.engine().clock().time() >= _screenshots[_nextScreenshot].at;
+    if (_setup.terminal != nullptr && render::TerminalScreen::interrupted()) {
+        Finish();
+        return;
+    }
+    const double now = _host.engine().clock().time();
+    const bool pictureDue =
+        _nextScreenshot < _setup.screenshots.size() && now >= _setup.screenshots[_nextScreenshot].at;
     if (_window) {
         if (!_window->PollEvents(*_windowInput))
             Finish();
-    } else if (!pictureDue) {
-        return;
+        if (const auto tap = _windowInput->TakeTap())
+            Tap(*tap);
     }
-    _renderer.Draw(_target, _names.Collect());
+    if (_setup.terminal != nullptr && now >= _nextTerminalFrame) {
+        _nextTerminalFrame = now + kTerminalInterval;
+        DrawTerminal();
+    }
+    if (!_window && !pictureDue)
+        return;
+    _scene.Draw(_target, _names.Collect());
+    _interface.Draw(_target);
     if (_window)
         _window->Show(_image, pictureDue ? _shown.get() : nullptr);
-    if (!pictureDue)
+    if (pictureDue)
+        WriteScreenshot();
+}
+
+// The place was seen in the last frame shown, which is what the person clicked on.
+void GameView::Tap(engine::Vector2 at) {
+    if (engine::TextInputField* field = _interface.FieldAt(at)) {
+        field->ActivateInputField();
         return;
-    const Screenshot& screenshot = _screenshots[_nextScreenshot++];
+    }
+    const engine::Button* button = _interface.ButtonAt(at);
+    if (button == nullptr)
+        return;
+    const auto& actions = _host.inputManager().config().actionIds;
+    const auto action = actions.find(button->action());
+    if (action == actions.end()) {
+        engine::Console::Error("A button presses the unknown input action \"" + button->action() + "\"");
+        return;
+    }
+    _windowInput->PressKey(_host.inputManager().GetPlayer(0).KeyOf(action->second));
+}
+
+void GameView::DrawTerminal() {
+    static const std::deque<std::string> kNoLines;
+    const std::deque<std::string>& printed = _setup.printed ? _setup.printed->lines() : kNoLines;
+    const int columns = _setup.terminal->columns();
+    const int rows = std::max(_setup.terminal->rows() - static_cast<int>(printed.size()), 1);
+    if (!_grid || _grid->width() != columns || _grid->height() != rows)
+        _grid.emplace(columns, rows);
+    _scene.Draw(*_grid, _names.Collect());
+    _gridInterface.Draw(*_grid);
+    _setup.terminal->Show(*_grid, printed);
+}
+
+void GameView::WriteScreenshot() {
+    const Screenshot& screenshot = _setup.screenshots[_nextScreenshot++];
     try {
         render::WritePng(_shown ? *_shown : _image, screenshot.file);
     } catch (const std::exception& error) {
@@ -60,7 +109,7 @@ void GameView::Present() {
         return;
     }
     engine::Console::Info("Wrote the picture " + screenshot.file.string());
-    if (_nextScreenshot == _screenshots.size())
+    if (_nextScreenshot == _setup.screenshots.size())
         Finish();
 }
 

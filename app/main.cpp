@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <exception>
@@ -8,8 +9,10 @@
 
 #include "app/GameHost.h"
 #include "app/GameView.h"
+#include "app/RecentLines.h"
 #include "app/ViewOptions.h"
 #include "platform/engine/Application.h"
+#include "platform/render/TerminalScreen.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/FileSafety.h"
 
@@ -21,6 +24,7 @@ namespace {
 
 // Played when no other input is asked for: the player's crowd takes a tour of the city's streets.
 const std::string kDefaultRun = "input/DefaultRun.json";
+constexpr std::size_t kPrintedLinesUnderTheMap = 4;
 
 // One run at a time keeps its files in a data folder; a second one stops here, unless it plays
 // without saving. When the folder cannot be locked at all, nothing in it is written either.
@@ -67,8 +71,9 @@ int main(int argc, char** argv) {
     bool noSave = false;
     cli.add_flag("--no-save", noSave,
                  "Play without saving: the data folder stays as it is (for a second run on a folder in use)");
-    auto* playFlag = cli.add_flag("--play", play,
-                                  "Steer the crowd with the arrow keys or WASD of this terminal (real time)");
+    auto* playFlag = cli.add_flag(
+        "--play", play,
+        "Steer the crowd with the arrow keys or WASD (in the window, or drawn in this terminal without one)");
     auto* inputOption =
         cli.add_option("--input", inputScript,
                        "Play the input script FILE (default without a window: " + kDefaultRun + ")")
@@ -110,8 +115,16 @@ int main(int argc, char** argv) {
         return 1;
 
     try {
-        crowd::GameHost host(options, &std::cout);
-        crowd::GameView gameView(host, window, std::move(screenshots));
+        // Playing in a terminal without a window: the view is drawn there, with the last lines the
+        // game prints under it. The screen is taken before the keyboard, so it gives the terminal
+        // back as it was.
+        std::optional<render::TerminalScreen> terminal;
+        crowd::RecentLines printed(kPrintedLinesUnderTheMap);
+        if (!window && play && isatty(STDOUT_FILENO))
+            terminal.emplace(STDOUT_FILENO);
+        crowd::GameHost host(options, terminal ? &printed.stream() : &std::cout);
+        crowd::GameView gameView(host,
+                                 {window, terminal ? &*terminal : nullptr, &printed, std::move(screenshots)});
         for (int match = 1; match <= matches && !gameView.finished(); ++match)
             host.PlayMatch(match, matches);
         if (gameView.failed())

@@ -33,6 +33,8 @@ public:
           _categories(ReadIds(reader, document, "categories")),
           _elements(elements) {}
 
+    const std::map<std::string, int>& actions() const { return _actions; }
+
     InputMapData Read(const Json& map, const std::string& path) const {
         InputMapData data;
         data.id = _reader.Int(map, path, "id");
@@ -122,6 +124,7 @@ InputConfig ParseInputConfig(const Json& document, const std::string& fileName) 
         reader.Fail("keyHoldSeconds", "must be above 0");
     ReadCustomControllers(reader, document, config);
     MapReader maps(reader, document, config.elements);
+    config.actionIds.insert(maps.actions().begin(), maps.actions().end());
     const Json& entries = reader.Array(document, "", "maps");
     std::set<int> mapIds;
     for (std::size_t i = 0; i < entries.size(); ++i) {

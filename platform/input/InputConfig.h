@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ struct CustomControllerData {
 // by name there; at run time only their ids remain.
 struct InputConfig {
     ElementTable elements;
+    // The actions' ids by name, for what names an action outside the maps (a button on a screen).
+    std::map<std::string, int, std::less<>> actionIds;
     std::vector<InputMapData> maps;
     std::vector<CustomControllerData> customControllers;
     // A terminal reports presses but no releases: a key counts as held this long after its last press.

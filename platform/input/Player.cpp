@@ -44,6 +44,18 @@ bool Player::GetButtonDown(int actionId) const {
     return false;
 }
 
+int Player::KeyOf(int actionId) const {
+    for (std::size_t i = 0; i < _config.maps.size(); ++i) {
+        if (!_mapEnabled[i])
+            continue;
+        for (const ButtonBinding& binding : _config.maps[i].buttons) {
+            if (binding.action == actionId)
+                return binding.element;
+        }
+    }
+    return -1;
+}
+
 float Player::GetAxis(int actionId) const {
     float value = 0.0f;
     for (std::size_t i = 0; i < _config.maps.size(); ++i) {

@@ -26,6 +26,8 @@ public:
     // Whether a key bound to the action went down in this frame: a key held over many frames
     // answers true once.
     bool GetButtonDown(int actionId) const;
+    // The first key that presses the action in an enabled map; -1 when none does.
+    int KeyOf(int actionId) const;
     // The action's axis value, -1 to 1; of several bindings the one farthest from zero.
     float GetAxis(int actionId) const;
 

@@ -39,6 +39,14 @@ public:
     // A leader's name over its figure; the player's own is marked out.
     virtual void DrawName(engine::Vector2 figureCentre, float figureRadius, std::string_view name,
                           bool isPlayer) = 0;
+
+    // The user interface. A text's `size` is its height in the target's units (a grid of
+    // characters has one size).
+    virtual void FillPanel(const ScreenRect& area, const engine::Color& color) = 0;
+    virtual float MeasureText(std::string_view text, float size) = 0;
+    virtual float LineHeight(float size) = 0;
+    virtual void DrawText(engine::Vector2 topLeft, std::string_view text, const engine::Color& color,
+                          float size) = 0;
 };
 
 }  // namespace render

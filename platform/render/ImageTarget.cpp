@@ -94,11 +94,32 @@ void ImageTarget::DrawName(engine::Vector2 figureCentre, float figureRadius, std
     Font& font = _fonts.At(kNameSize);
     const int x = RoundToPixel(figureCentre.x) - font.MeasureWidth(name) / 2;
     const int y = RoundToPixel(figureCentre.y - figureRadius) - font.lineHeight() - 1;
-    DrawText(font, x + 1, y + 1, name, kNameShadow);
-    DrawText(font, x, y, name, isPlayer ? kPlayerNameColor : kNameColor);
+    WriteText(font, x + 1, y + 1, name, kNameShadow);
+    WriteText(font, x, y, name, isPlayer ? kPlayerNameColor : kNameColor);
 }
 
-void ImageTarget::DrawText(Font& font, int x, int y, std::string_view text, const Pixel& color) {
+void ImageTarget::FillPanel(const ScreenRect& area, const engine::Color& color) {
+    FillRect(area, ToPixel(color));
+}
+
+Font& ImageTarget::FontOfSize(float size) {
+    return _fonts.At(RoundToPixel(size));
+}
+
+float ImageTarget::MeasureText(std::string_view text, float size) {
+    return static_cast<float>(FontOfSize(size).MeasureWidth(text));
+}
+
+float ImageTarget::LineHeight(float size) {
+    return static_cast<float>(FontOfSize(size).lineHeight());
+}
+
+void ImageTarget::DrawText(engine::Vector2 topLeft, std::string_view text, const engine::Color& color,
+                           float size) {
+    WriteText(FontOfSize(size), RoundToPixel(topLeft.x), RoundToPixel(topLeft.y), text, ToPixel(color));
+}
+
+void ImageTarget::WriteText(Font& font, int x, int y, std::string_view text, const Pixel& color) {
     for (std::size_t position = 0; position < text.size();) {
         const Glyph& glyph = font.GlyphOf(NextCodePoint(text, position));
         for (int row = 0; row < glyph.height; ++row) {

@@ -7,7 +7,8 @@
 namespace render {
 
 // Draws into an image in memory: areas as filled rectangles (a see-through building lets the
-// street show through), figures as discs with a darker rim, names in the font over them.
+// street show through), figures as discs with a darker rim, names and the interface's text in the
+// font (a text's size is the font's pixel size).
 class ImageTarget final : public DrawTarget {
 public:
     static constexpr int kNameSize = 13;
@@ -23,13 +24,18 @@ public:
     void DrawFigure(engine::Vector2 centre, float radius, const engine::Color& color) override;
     void DrawName(engine::Vector2 figureCentre, float figureRadius, std::string_view name,
                   bool isPlayer) override;
-
-    // Text on one line with its top-left corner at (x, y).
-    void DrawText(Font& font, int x, int y, std::string_view text, const Pixel& color);
-    // Fills `area`, clipped to the image.
-    void FillRect(const ScreenRect& area, const Pixel& color);
+    void FillPanel(const ScreenRect& area, const engine::Color& color) override;
+    float MeasureText(std::string_view text, float size) override;
+    float LineHeight(float size) override;
+    void DrawText(engine::Vector2 topLeft, std::string_view text, const engine::Color& color,
+                  float size) override;
 
 private:
+    Font& FontOfSize(float size);
+    // Text on one line with its top-left corner at (x, y).
+    void WriteText(Font& font, int x, int y, std::string_view text, const Pixel& color);
+    // Fills `area`, clipped to the image.
+    void FillRect(const ScreenRect& area, const Pixel& color);
     void FillDisc(engine::Vector2 centre, float radius, const Pixel& color);
     void StrokeRect(const ScreenRect& area, const Pixel& color);
 

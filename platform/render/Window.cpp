@@ -52,6 +52,7 @@ Window::Window(const std::string& title, int width, int height) : _width(width),
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     if (_window != nullptr)
         _renderer = SDL_CreateRenderer(_window, -1, 0);
+    SDL_StartTextInput();
     if (_renderer != nullptr)
         _texture =
             SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace render {
 namespace {
@@ -41,6 +42,8 @@ WindowInput::WindowInput() {
         bind(static_cast<SDL_Scancode>(SDL_SCANCODE_1 + static_cast<int>(i)), digits.substr(i, 1));
     for (const KeyScancode& named : kNamedKeys)
         bind(named.scancode, named.key);
+    _enterKey = KeyCode("Enter");
+    _backspaceKey = KeyCode("Backspace");
 }
 
 int WindowInput::KeyOf(int scancode) const {
@@ -55,6 +58,21 @@ void WindowInput::BeginDrag(engine::Vector2 at) {
     _dragNow = at;
 }
 
+void WindowInput::EndDrag() {
+    if (_dragging && glm::length(_dragNow - _dragStart) <= kTapDistance)
+        _tap = _dragStart;
+    _dragging = false;
+}
+
+std::optional<engine::Vector2> WindowInput::TakeTap() {
+    return std::exchange(_tap, std::nullopt);
+}
+
+void WindowInput::PressKey(int key) {
+    if (key >= 0 && key < input::kKeyCount)
+        _pressedSinceLastFrame[static_cast<std::size_t>(key)] = 1;
+}
+
 void WindowInput::Handle(const SDL_Event& event, int width, int height) {
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -66,8 +84,15 @@ void WindowInput::Handle(const SDL_Event& event, int width, int height) {
             _held[index] = event.type == SDL_KEYDOWN ? 1 : 0;
             if (event.type == SDL_KEYDOWN && event.key.repeat == 0)
                 _pressedSinceLastFrame[index] = 1;
+            if (event.type == SDL_KEYDOWN && key == _backspaceKey)
+                _typed.push_back('\b');
+            if (event.type == SDL_KEYDOWN && key == _enterKey && event.key.repeat == 0)
+                _typed.push_back('\n');
             return;
         }
+        case SDL_TEXTINPUT:
+            _typed += event.text.text;
+            return;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
                 BeginDrag({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
@@ -78,7 +103,7 @@ void WindowInput::Handle(const SDL_Event& event, int width, int height) {
             return;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                _dragging = false;
+                EndDrag();
             return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION: {
@@ -91,7 +116,7 @@ void WindowInput::Handle(const SDL_Event& event, int width, int height) {
             return;
         }
         case SDL_FINGERUP:
-            _dragging = false;
+            EndDrag();
             return;
         default:
             return;
@@ -113,6 +138,8 @@ void WindowInput::Write(double, input::ElementStates& states) {
             states.Press(static_cast<int>(key));
     }
     _pressedSinceLastFrame.fill(0);
+    states.AppendTypedText(_typed);
+    _typed.clear();
     const engine::Vector2 offset = stick();
     states.SetAnalog(input::kStickXElement, offset.x);
     states.SetAnalog(input::kStickYElement, offset.y);

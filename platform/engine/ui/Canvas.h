@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/physics/ActiveList.h"
 
 namespace engine {
 
@@ -9,13 +10,24 @@ namespace engine {
 // their scenes and objects breaking ties.
 class Canvas : public Component {
 public:
+    Canvas() = default;
+    ~Canvas() override;
+
+    // Every shown canvas of the process, in the order it was shown: what a frame draws.
+    static ActiveList<Canvas>& shown();
+
     int sortingOrder() const { return _sortingOrder; }
     void sortingOrder(int value) { _sortingOrder = value; }
 
     bool isShown() const { return isActiveAndEnabled(); }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     int _sortingOrder = 0;
+    ActiveListSlot _slot;
 };
 
 }  // namespace engine

@@ -50,6 +50,15 @@ TEST_F(PlayerTest, MapsStartDisabledAndSwitchByCategory) {
     EXPECT_FALSE(player().IsMapEnabled(99));
 }
 
+TEST_F(PlayerTest, AnActionNamedOnAScreenFindsItsKeyInTheEnabledMapOnly) {
+    const int go = manager.config().actionIds.at("Go");
+    EXPECT_EQ(go, kGo);
+    EXPECT_EQ(player().KeyOf(go), -1);
+    player().SetMapsEnabled(true, 1);
+    EXPECT_EQ(player().KeyOf(go), kEnter);
+    EXPECT_EQ(player().KeyOf(kSteer), -1);  // an axis, no button
+}
+
 TEST_F(PlayerTest, AButtonGoesDownOnlyInTheFrameItsKeyGoesDown) {
     player().SetMapsEnabled(true, 1);
     device.keys = {kEnter};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/DrawTarget.h"
+#include "platform/render/Image.h"
+
+namespace render {
+
+// Draws into a grid of coloured characters for a terminal: the ground and buildings as background
+// colours ('#' for a building, ':' for a see-through one), figures as 'o' ('O' for a big one), a
+// leader's name on the row above it with '@' on the player's own leader. The interface's panels are
+// background colours and its text is written in one size, a character a cell.
+class CharacterGrid final : public DrawTarget {
+public:
+    // A terminal cell is about twice as tall as it is wide.
+    static constexpr float kCellAspect = 2.0f;
+
+    struct Cell {
+        char32_t glyph = U' ';
+        Pixel foreground{255, 255, 255, 255};
+        Pixel background{0, 0, 0, 255};
+    };
+
+    CharacterGrid(int columns, int rows);
+
+    const Cell& At(int column, int row) const;
+    // The characters of one row, without colours.
+    std::string RowText(int row) const;
+
+    int width() const override { return _columns; }
+    int height() const override { return _rows; }
+    float unitAspect() const override { return kCellAspect; }
+    void Clear(const engine::Color& color) override;
+    void FillArea(const ScreenRect& area, const engine::Color& color, AreaKind kind) override;
+    void DrawFigure(engine::Vector2 centre, float radius, const engine::Color& color) override;
+    void DrawName(engine::Vector2 figureCentre, float figureRadius, std::string_view name,
+                  bool isPlayer) override;
+    void FillPanel(const ScreenRect& area, const engine::Color& color) override;
+    float MeasureText(std::string_view text, float size) override;
+    float LineHeight(float) override { return 1.0f; }
+    void DrawText(engine::Vector2 topLeft, std::string_view text, const engine::Color& color,
+                  float size) override;
+
+    // Text from (column, row) onwards, cut at the edges, over the background that is there;
+    // control characters are left out.
+    void Write(int column, int row, std::string_view text, const Pixel& color);
+    // Appends the grid to `out` as terminal output: from the top-left corner, 24-bit colours.
+    void Compose(std::string& out) const;
+
+private:
+    Cell* CellAt(int column, int row);
+    // Calls `visit(Cell&)` for every cell whose centre lies in `area`.
+    template <class Visit>
+    void ForEachCellIn(const ScreenRect& area, Visit&& visit);
+
+    int _columns;
+    int _rows;
+    std::vector<Cell> _cells;
+};
+
+}  // namespace render

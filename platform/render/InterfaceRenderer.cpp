@@ -1,0 +1,198 @@
+#include "platform/render/InterfaceRenderer.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/UserInterface.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/TextInputField.h"
+#include "platform/engine/ui/TextLabel.h"
+
+namespace render {
+namespace {
+
+constexpr engine::Color kButtonColor{0.13f, 0.42f, 0.85f, 0.92f};
+constexpr engine::Color kFieldColor{0.97f, 0.97f, 0.97f, 0.95f};
+constexpr engine::Color kFieldTextColor{0.08f, 0.08f, 0.1f, 1.0f};
+constexpr engine::Color kBlankImageColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kLineSpacing = 1.2f;  // a line's height for a text of size 1
+constexpr float kTextFill = 0.7f;     // the share of a rectangle's height that its text may take
+constexpr float kSmallestText = 6.0f;
+constexpr float kRim = 0.12f;  // a button's rim, as a share of its shorter side
+constexpr float kCaretCharacter = 0.3f;
+
+engine::Color Faded(engine::Color color, float alpha) {
+    color.a *= alpha;
+    return color;
+}
+
+engine::Color Darker(const engine::Color& color) {
+    return {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, color.a};
+}
+
+// The stand-in has no pictures: a sprite's name stands for one colour of its own.
+engine::Color ColorOfSprite(const engine::Sprite& sprite) {
+    if (sprite.name.empty())
+        return kBlankImageColor;
+    const std::size_t hash = std::hash<std::string>{}(sprite.name);
+    auto channel = [hash](int shift) {
+        return 0.35f + 0.5f * static_cast<float>((hash >> shift) & 0xFF) / 255.0f;
+    };
+    return {channel(0), channel(8), channel(16), 0.9f};
+}
+
+ScreenRect Inset(const ScreenRect& rect, float by) {
+    return {rect.x + by, rect.y + by, std::max(rect.width - 2.0f * by, 0.0f),
+            std::max(rect.height - 2.0f * by, 0.0f)};
+}
+
+}  // namespace
+
+InterfaceRenderer::Order InterfaceRenderer::OrderOf(const engine::SceneObject& object) {
+    std::array<const engine::SceneObject*, Order::kDepth + 1> chain{};
+    std::size_t depth = 0;
+    for (const engine::SceneObject* at = &object; at != nullptr && depth < chain.size(); at = at->parent())
+        chain[depth++] = at;
+    Order order;
+    const engine::Scene* scene = object.scene();
+    const engine::SceneObject* root = chain[depth - 1];
+    std::size_t slot = 0;
+    if (scene != nullptr) {
+        for (std::size_t i = 0; i < scene->rootCount(); ++i) {
+            if (&scene->root(i) == root)
+                order.places[slot] = static_cast<std::uint32_t>(i);
+        }
+    }
+    for (std::size_t level = depth - 1; level > 0 && ++slot < order.places.size(); --level) {
+        const engine::SceneObject& parent = *chain[level];
+        for (std::size_t i = 0; i < parent.childCount(); ++i) {
+            if (&parent.child(i) == chain[level - 1])
+                order.places[slot] = static_cast<std::uint32_t>(i);
+        }
+    }
+    return order;
+}
+
+void InterfaceRenderer::Draw(DrawTarget& target) {
+    _buttons.clear();
+    _fields.clear();
+    _layers.clear();
+    engine::Canvas::shown().ForEach([this](const engine::Canvas& canvas) {
+        _layers.push_back({canvas.sortingOrder(), OrderOf(canvas.sceneObject()), &canvas});
+    });
+    std::sort(_layers.begin(), _layers.end(), [](const Layer& a, const Layer& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
+    });
+    const auto width = static_cast<float>(target.width());
+    const auto height = static_cast<float>(target.height());
+    for (const Layer& layer : _layers) {
+        const engine::SceneObject& root = layer.canvas->sceneObject();
+        const auto* rect = root.GetComponent<engine::RectTransform>();
+        engine::Vector2 reference{width, height * target.unitAspect()};
+        if (rect != nullptr && rect->width() > 0.0f && rect->height() > 0.0f)
+            reference = rect->size();
+        const float fit = std::min(width / reference.x, height * target.unitAspect() / reference.y);
+        const Scale scale{fit, fit / target.unitAspect()};
+        const ScreenRect whole{(width - reference.x * scale.x) * 0.5f,
+                               (height - reference.y * scale.y) * 0.5f, reference.x * scale.x,
+                               reference.y * scale.y};
+        DrawObject(target, root, whole, scale, 1.0f, true);
+    }
+}
+
+// A canvas below another is drawn on its own, in its own place in the order.
+void InterfaceRenderer::DrawObject(DrawTarget& target, const engine::SceneObject& object,
+                                   const ScreenRect& parent, const Scale& scale, float alpha,
+                                   bool isCanvasRoot) {
+    if (!object.activeInHierarchy() || (!isCanvasRoot && object.GetComponent<engine::Canvas>() != nullptr))
+        return;
+    if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group != nullptr && group->enabled())
+        alpha *= group->alpha();
+    if (alpha <= 0.0f)
+        return;
+    ScreenRect box = parent;
+    if (!isCanvasRoot) {
+        const engine::Vector3& local = object.transform().localPosition();
+        const auto* rect = object.GetComponent<engine::RectTransform>();
+        const float boxWidth = rect ? rect->width() * scale.x : parent.width;
+        const float boxHeight = rect ? rect->height() * scale.y : parent.height;
+        const float centreX = parent.x + parent.width * 0.5f + local.x * scale.x;
+        const float centreY = parent.y + parent.height * 0.5f - local.y * scale.y;
+        box = {centreX - boxWidth * 0.5f, centreY - boxHeight * 0.5f, boxWidth, boxHeight};
+    }
+    if (const auto* image = object.GetComponent<engine::Image>();
+        image != nullptr && image->isActiveAndEnabled())
+        target.FillPanel(box, Faded(ColorOfSprite(image->sprite()), alpha));
+    if (const auto* button = object.GetComponent<engine::Button>();
+        button != nullptr && button->isActiveAndEnabled()) {
+        target.FillPanel(box, Faded(Darker(kButtonColor), alpha));
+        target.FillPanel(Inset(box, std::min(box.width, box.height) * kRim), Faded(kButtonColor, alpha));
+        _buttons.push_back({box, button});
+    }
+    if (auto* field = object.GetComponent<engine::TextInputField>();
+        field != nullptr && field->isActiveAndEnabled()) {
+        target.FillPanel(box, Faded(kFieldColor, alpha));
+        DrawText(target, box, field->text(), kFieldTextColor, alpha, field->isFocused() ? field : nullptr);
+        _fields.push_back({box, field});
+    }
+    if (const auto* label = object.GetComponent<engine::TextLabel>();
+        label != nullptr && label->isActiveAndEnabled())
+        DrawText(target, box, label->text(), label->color(), alpha, nullptr);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        DrawObject(target, object.child(i), box, scale, alpha, false);
+}
+
+// The text is centred in `box` on one line per line break, as large as the box allows.
+void InterfaceRenderer::DrawText(DrawTarget& target, const ScreenRect& box, std::string_view text,
+                                 engine::Color color, float alpha, const engine::TextInputField* caretOf) {
+    if (text.empty() && caretOf == nullptr)
+        return;
+    const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+    float size = std::max(box.height * kTextFill / (lines * kLineSpacing), kSmallestText);
+    float widest = 0.0f;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        widest = std::max(widest, target.MeasureText(text.substr(start, end - start), size));
+        start = end + 1;
+    }
+    if (widest > box.width && widest > 0.0f)
+        size = std::max(size * box.width / widest, kSmallestText);
+    const float lineHeight = target.LineHeight(size);
+    float top = box.y + (box.height - lineHeight * lines) * 0.5f;
+    color = Faded(color, alpha);
+    for (std::size_t start = 0; start <= text.size(); top += lineHeight) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        const float lineWidth = target.MeasureText(line, size);
+        const float left = box.x + (box.width - lineWidth) * 0.5f;
+        target.DrawText({left, top}, line, color, size);
+        if (caretOf != nullptr && caretOf->caretPosition() >= start && caretOf->caretPosition() <= end) {
+            const float caretX =
+                left + target.MeasureText(line.substr(0, caretOf->caretPosition() - start), size);
+            target.DrawText({caretX - size * kCaretCharacter * 0.5f, top}, "|", color, size);
+        }
+        start = end + 1;
+    }
+}
+
+const engine::Button* InterfaceRenderer::ButtonAt(engine::Vector2 point) const {
+    for (auto hit = _buttons.rbegin(); hit != _buttons.rend(); ++hit) {
+        if (hit->rect.Contains(point))
+            return hit->part;
+    }
+    return nullptr;
+}
+
+engine::TextInputField* InterfaceRenderer::FieldAt(engine::Vector2 point) const {
+    for (auto hit = _fields.rbegin(); hit != _fields.rend(); ++hit) {
+        if (hit->rect.Contains(point))
+            return hit->part;
+    }
+    return nullptr;
+}
+
+}  // namespace render
