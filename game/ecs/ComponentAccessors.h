@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -109,13 +111,14 @@ consteval std::size_t FieldCount() {
     }
 }
 
-// A record with several fields as its pool holds it: `Fields()` ties the fields that its row
-// names, in the row's order. Defined for each such row by CROWD_DEFINE_STORED_RECORD.
+// A record with several fields together with the fields that its row names: `Fields()` ties them
+// in the row's order and `kFieldList` lists their names ("WalkSpeed, RunSpeed, ..."). Pools make
+// such records in this form. Defined for each such row by CROWD_DEFINE_TIED_RECORD.
 template <class TRecord>
-struct Stored;
+struct Tied;
 
 template <class TRecord>
-using FieldsOf = decltype(std::declval<Stored<TRecord>&>().Fields());
+using FieldsOf = decltype(std::declval<Tied<TRecord>&>().Fields());
 
 // Whether `values` give every field of the record its value, in its row's order.
 template <class TRecord, class... TValues>
@@ -123,11 +126,33 @@ concept FillsEveryField =
     (sizeof...(TValues) ==
      std::tuple_size_v<FieldsOf<TRecord>>)&&std::is_assignable_v<FieldsOf<TRecord>, std::tuple<TValues&&...>>;
 
+// The names of the fields that a record's row lists, in the row's order.
+template <class TRecord>
+consteval auto FieldNames() {
+    constexpr std::string_view list = Tied<TRecord>::kFieldList;
+    std::array<std::string_view, std::tuple_size_v<FieldsOf<TRecord>>> names{};
+    std::size_t begin = 0;
+    for (std::string_view& name : names) {
+        const std::size_t end = std::min(list.find(',', begin), list.size());
+        name = list.substr(begin, end - begin);
+        begin = std::min(end + 2, list.size());  // past ", "
+    }
+    return names;
+}
+
 // A record of the slot with every field written from `values`, in its row's order.
 template <class TRecord, class... TValues>
 TRecord* Filled(const ecs::Entity& entity, int slot, TValues&&... values) {
-    Stored<TRecord>* record = Take<Stored<TRecord>>(entity, slot);
+    Tied<TRecord>* record = Take<Tied<TRecord>>(entity, slot);
     record->Fields() = std::forward_as_tuple(std::forward<TValues>(values)...);
+    return record;
+}
+
+// A record of the slot holding a copy of `values`.
+template <class TRecord>
+TRecord* Copied(const ecs::Entity& entity, int slot, const TRecord& values) {
+    TRecord* record = Take<Tied<TRecord>>(entity, slot);
+    *record = values;
     return record;
 }
 
@@ -152,10 +177,11 @@ TRecord* Filled(const ecs::Entity& entity, int slot, TValues&&... values) {
     struct Name##Component : ecs::IComponent {         \
         ListenerList<I##Name> value;                   \
     };
-#define CROWD_DEFINE_STORED_RECORD(slot, Name, name, ...)               \
-    template <>                                                         \
-    struct accessors::Stored<Name##Component> final : Name##Component { \
-        auto Fields() { return std::tie(__VA_ARGS__); }                 \
+#define CROWD_DEFINE_TIED_RECORD(slot, Name, name, ...)               \
+    template <>                                                       \
+    struct accessors::Tied<Name##Component> final : Name##Component { \
+        static constexpr std::string_view kFieldList = #__VA_ARGS__;  \
+        auto Fields() { return std::tie(__VA_ARGS__); }               \
     };
 #define CROWD_IGNORE_ROW(...)
 
@@ -174,7 +200,7 @@ TRecord* Filled(const ecs::Entity& entity, int slot, TValues&&... values) {
     static_assert(                                                                                           \
         accessors::FieldCount<Name##Component>() == std::tuple_size_v<accessors::FieldsOf<Name##Component>>, \
         "the row of " #Name " must name every field of its record");                                         \
-    template accessors::Stored<Name##Component>* accessors::MakeRecord<accessors::Stored<Name##Component>>(  \
+    template accessors::Tied<Name##Component>* accessors::MakeRecord<accessors::Tied<Name##Component>>(      \
         ecs::ComponentPool&);
 
 // The accessors of a slot whose record is read and removed as a whole: `x()` (nullptr when absent),

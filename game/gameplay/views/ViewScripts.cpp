@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -67,16 +68,18 @@ CharViewType ReadViewType(const FieldReader& fields, std::string_view field) {
     return *type;
 }
 
-template <class T>
-struct FloatField {
-    std::string_view name;
-    float T::*member;
-};
-
-template <class T, std::size_t N>
-void ReadFloats(T& script, const FieldReader& fields, const FloatField<T> (&list)[N]) {
-    for (const FloatField<T>& field : list)
-        script.*field.member = fields.ReadFloat(field.name);
+// A record script whose fields are all numbers: each editor field is named as in the record's row.
+template <class Script>
+void RegisterNumberRecord(engine::ComponentTypes& types, std::string name) {
+    types.Register<Script>(std::move(name), [](Script& script, const FieldReader& fields) {
+        static constexpr auto names = accessors::FieldNames<typename Script::Record>();
+        std::apply(
+            [&](auto&... field) {
+                std::size_t next = 0;
+                ((field = fields.ReadFloat(names[next++])), ...);
+            },
+            script.Settings.Fields());
+    });
 }
 
 std::vector<ViewConfItem> ReadViewItems(const FieldReader& fields) {
@@ -155,31 +158,8 @@ void RegisterAuthoringComponents(engine::ComponentTypes& types) {
     types.Register<ChickenViewComponent>("ChickenViewComponent", [](auto& script, const FieldReader& fields) {
         script.Radius = fields.ReadFloat("Radius");
     });
-    using Combat = PlayerCombatSettingsViewComponent;
-    types.Register<Combat>("PlayerCombatSettingsViewComponent",
-                           [](Combat& script, const FieldReader& fields) {
-                               ReadFloats(script, fields,
-                                          {{"AttackDistance", &Combat::AttackDistance},
-                                           {"AttackAngle", &Combat::AttackAngle},
-                                           {"SenseDistance", &Combat::SenseDistance}});
-                           });
-    using Animal = AnimalSettingsViewComponent;
-    types.Register<Animal>("AnimalSettingsViewComponent", [](Animal& script, const FieldReader& fields) {
-        ReadFloats(script, fields,
-                   {{"WalkSpeed", &Animal::WalkSpeed},
-                    {"RunSpeed", &Animal::RunSpeed},
-                    {"MinWalkDistance", &Animal::MinWalkDistance},
-                    {"MaxWalkDistance", &Animal::MaxWalkDistance},
-                    {"MinIdleTime", &Animal::MinIdleTime},
-                    {"MaxIdleTime", &Animal::MaxIdleTime},
-                    {"RotationSpeed", &Animal::RotationSpeed},
-                    {"FleePathReccalculationInterval", &Animal::FleePathReccalculationInterval},
-                    {"FleeLerpLookAtSpeed", &Animal::FleeLerpLookAtSpeed},
-                    {"ChasePathRecalculationInterval", &Animal::ChasePathRecalculationInterval},
-                    {"ChaseLerpLookAtSpeed", &Animal::ChaseLerpLookAtSpeed},
-                    {"AttackDistance", &Animal::AttackDistance},
-                    {"Attack", &Animal::Attack}});
-    });
+    RegisterNumberRecord<PlayerCombatSettingsViewComponent>(types, "PlayerCombatSettingsViewComponent");
+    RegisterNumberRecord<AnimalSettingsViewComponent>(types, "AnimalSettingsViewComponent");
 }
 
 }  // namespace
