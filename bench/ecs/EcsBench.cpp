@@ -56,7 +56,8 @@ public:
 // Makes `watchers` groups that all mention the position slot, as the game's groups do.
 void WatchPosition(BenchContext& context, int watchers) {
     for (int i = 0; i < watchers; ++i) {
-        context.GetGroup(i == 0 ? ecs::Matcher::AllOf({kPosition}) : ecs::Matcher::AllOf({kPosition, kFirstTag + i}));
+        context.GetGroup(i == 0 ? ecs::Matcher::AllOf({kPosition})
+                                : ecs::Matcher::AllOf({kPosition, kFirstTag + i}));
     }
 }
 
@@ -89,12 +90,14 @@ void BM_Replace(benchmark::State& state) {
     BenchContext context;
     WatchPosition(context, static_cast<int>(state.range(0)));
     BenchEntity* entity = context.CreateEntity();
-    for (int tag = kFirstTag; tag < kTotal; ++tag) entity->AddComponent(tag, entity->CreateComponent<Tag>(tag));
+    for (int tag = kFirstTag; tag < kTotal; ++tag)
+        entity->AddComponent(tag, entity->CreateComponent<Tag>(tag));
     entity->ReplacePosition(0);
     entity->ReplacePosition(0);
     const auto before = bench::AllocationCount();
     float x = 0;
-    for (auto _ : state) entity->ReplacePosition(x += 1);
+    for (auto _ : state)
+        entity->ReplacePosition(x += 1);
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_Replace)->Arg(0)->Arg(7);
@@ -103,7 +106,8 @@ void BM_AddAndRemove(benchmark::State& state) {
     BenchContext context;
     WatchPosition(context, static_cast<int>(state.range(0)));
     BenchEntity* entity = context.CreateEntity();
-    for (int tag = kFirstTag; tag < kTotal; ++tag) entity->AddComponent(tag, entity->CreateComponent<Tag>(tag));
+    for (int tag = kFirstTag; tag < kTotal; ++tag)
+        entity->AddComponent(tag, entity->CreateComponent<Tag>(tag));
     entity->ReplacePosition(0);
     entity->RemoveComponent(kPosition);
     const auto before = bench::AllocationCount();
@@ -118,13 +122,14 @@ BENCHMARK(BM_AddAndRemove)->Arg(0)->Arg(7);
 class CountPositions : public ecs::ReactiveSystem<BenchEntity> {
 public:
     explicit CountPositions(BenchContext& context)
-        : ReactiveSystem(ecs::CreateCollector(context, {ecs::Matcher::AllOf({kPosition}).Added()})) {}
+        : ReactiveSystem(context, {ecs::Matcher::AllOf({kPosition}).Added()},
+                         [](const BenchEntity& entity) { return entity.HasComponent(kPosition); }) {}
     float sum = 0;
 
 protected:
-    bool Filter(BenchEntity* entity) override { return entity->HasComponent(kPosition); }
     void Execute(const std::vector<BenchEntity*>& entities) override {
-        for (BenchEntity* entity : entities) sum += entity->position().x;
+        for (BenchEntity* entity : entities)
+            sum += entity->position().x;
     }
 };
 
@@ -138,11 +143,13 @@ void BM_ReactiveSystemOver10000Replaced(benchmark::State& state) {
         entities.back()->ReplacePosition(static_cast<float>(i));
     }
     step.Execute();
-    for (BenchEntity* entity : entities) entity->ReplacePosition(1);
+    for (BenchEntity* entity : entities)
+        entity->ReplacePosition(1);
     step.Execute();
     const auto before = bench::AllocationCount();
     for (auto _ : state) {
-        for (BenchEntity* entity : entities) entity->ReplacePosition(2);
+        for (BenchEntity* entity : entities)
+            entity->ReplacePosition(2);
         step.Execute();
     }
     benchmark::DoNotOptimize(system.sum);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/ecs/Contexts.h"
-#include "platform/ecs/Collector.h"
 #include "platform/ecs/ReactiveSystem.h"
 
 namespace crowd {
@@ -29,14 +28,9 @@ public:
     static constexpr int kSlot = GameComponentSlot<Component>::value;
     static constexpr int kListenerSlot = GameComponentSlot<Listeners>::value;
 
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context) {
-        const ecs::Matcher& matcher = GameMatcher::Single<kSlot>();
-        return ecs::CreateCollector(
-            context, {TEvent::kTrigger == ecs::GroupEvent::Added ? matcher.Added() : matcher.Removed()});
-    }
-
 protected:
-    explicit EventSystem(GameContext& context) : ReactiveSystem(GetTrigger(context)) {}
+    EventSystem(GameContext& context, Filter filter)
+        : ReactiveSystem(context, {{GameMatcher::Single<kSlot>(), TEvent::kTrigger}}, std::move(filter)) {}
 
     // Whether the entity is in the state the event reports: holding the component after an addition,
     // without it after a removal.
@@ -68,13 +62,12 @@ class SelfEventSystem final : public EventSystem<TEvent> {
     using Base = EventSystem<TEvent>;
 
 public:
-    explicit SelfEventSystem(Contexts& contexts) : Base(contexts.game()) {}
+    explicit SelfEventSystem(Contexts& contexts)
+        : Base(contexts.game(), [](const GameEntity& entity) {
+              return Base::Reports(entity) && entity.HasComponent(Base::kListenerSlot);
+          }) {}
 
 protected:
-    bool Filter(GameEntity* entity) override {
-        return Base::Reports(*entity) && entity->HasComponent(Base::kListenerSlot);
-    }
-
     void Execute(const std::vector<GameEntity*>& entities) override {
         for (GameEntity* entity : entities) {
             if (!Base::Reports(*entity) || !Base::CopyListeners(*entity))
@@ -92,19 +85,17 @@ class AnyEventSystem final : public EventSystem<TEvent> {
 
 public:
     explicit AnyEventSystem(Contexts& contexts)
-        : Base(contexts.game()),
+        : Base(contexts.game(), &Base::Reports),
           _listeners(contexts.game().GetGroup(GameMatcher::Single<Base::kListenerSlot>())) {}
 
 protected:
-    bool Filter(GameEntity* entity) override { return Base::Reports(*entity); }
-
     void Execute(const std::vector<GameEntity*>& entities) override {
         for (GameEntity* entity : entities) {
             if (!Base::Reports(*entity))
                 continue;
             const auto* component = accessors::Read<typename Base::Component>(*entity, Base::kSlot);
             // The holders are read afresh for every changed entity.
-            for (GameEntity* holder : _listeners.GetEntities(_entityBuffer)) {
+            for (GameEntity* holder : _listeners.GetEntities(_buffer)) {
                 if (Base::CopyListeners(*holder))
                     Base::NotifyCopiedListeners(entity, component);
             }
@@ -113,7 +104,7 @@ protected:
 
 private:
     ecs::Group<GameEntity>& _listeners;
-    std::vector<GameEntity*> _entityBuffer;
+    std::vector<GameEntity*> _buffer;
 };
 
 }  // namespace crowd

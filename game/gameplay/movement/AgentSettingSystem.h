@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/ecs/Contexts.h"
@@ -15,18 +14,14 @@ namespace crowd {
 template <class Record, void (engine::NavigationAgent::*Setter)(decltype(Record::Value))>
 class AgentSettingSystem : public ecs::ReactiveSystem<GameEntity> {
 public:
-    explicit AgentSettingSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context) {
-        return ecs::CreateCollector(
-            context, {GameMatcher::Single<kSlot>().Added(), GameMatcher::NavMeshAgent().Added()});
-    }
+    explicit AgentSettingSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game(),
+                         {GameMatcher::Single<kSlot>().Added(), GameMatcher::NavMeshAgent().Added()},
+                         [](const GameEntity& entity) {
+                             return entity.HasComponent(kSlot) && entity.hasNavMeshAgent();
+                         }) {}
 
 protected:
-    bool Filter(GameEntity* entity) override {
-        return entity->HasComponent(kSlot) && entity->hasNavMeshAgent();
-    }
-
     void Execute(const std::vector<GameEntity*>& entities) override {
         for (GameEntity* entity : entities) {
             const Record& setting = *accessors::Read<Record>(*entity, kSlot);

@@ -6,17 +6,10 @@
 namespace crowd {
 
 AlignWithSurfaceNormalSystem::AlignWithSurfaceNormalSystem(Contexts& contexts)
-    : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> AlignWithSurfaceNormalSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::SurfaceNormal().Added()});
-}
+    : ReactiveSystem(contexts.game(), {GameMatcher::SurfaceNormal().Added()},
+                     [](const GameEntity& entity) { return entity.hasSurfaceNormal(); }) {}
 
 // A normal consumed since it was collected is gone, and there is nothing left to align with.
-bool AlignWithSurfaceNormalSystem::Filter(GameEntity* entity) {
-    return entity->hasSurfaceNormal();
-}
-
 // The from-to rotation is applied on the left, about the world axes, so it tilts the entity's
 // current up axis onto the normal whatever the entity's heading.
 void AlignWithSurfaceNormalSystem::Execute(const std::vector<GameEntity*>& entities) {

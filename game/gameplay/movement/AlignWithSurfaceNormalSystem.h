@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/ecs/Contexts.h"
@@ -14,10 +13,7 @@ class AlignWithSurfaceNormalSystem final : public ecs::ReactiveSystem<GameEntity
 public:
     explicit AlignWithSurfaceNormalSystem(Contexts& contexts);
 
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context);
-
 protected:
-    bool Filter(GameEntity* entity) override;
     void Execute(const std::vector<GameEntity*>& entities) override;
 };
 

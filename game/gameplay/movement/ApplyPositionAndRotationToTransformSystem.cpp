@@ -5,19 +5,14 @@
 namespace crowd {
 
 ApplyPositionAndRotationToTransformSystem::ApplyPositionAndRotationToTransformSystem(Contexts& contexts)
-    : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> ApplyPositionAndRotationToTransformSystem::GetTrigger(
-    GameContext& context) {
-    const ecs::Matcher positionable =
-        GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::Rotation(), GameMatcher::Transform()})
-            .NoneOf({GameMatcher::NotPositionable()});
-    return ecs::CreateCollector(context, {positionable.Added()});
-}
-
-bool ApplyPositionAndRotationToTransformSystem::Filter(GameEntity* entity) {
-    return entity->hasPosition() && entity->hasRotation() && entity->hasTransform();
-}
+    : ReactiveSystem(
+          contexts.game(),
+          {GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::Rotation(), GameMatcher::Transform()})
+               .NoneOf({GameMatcher::NotPositionable()})
+               .Added()},
+          [](const GameEntity& entity) {
+              return entity.hasPosition() && entity.hasRotation() && entity.hasTransform();
+          }) {}
 
 void ApplyPositionAndRotationToTransformSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities)

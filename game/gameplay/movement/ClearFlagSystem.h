@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/ecs/Contexts.h"
@@ -13,15 +12,11 @@ namespace crowd {
 template <class Record>
 class ClearFlagSystem : public ecs::ReactiveSystem<GameEntity> {
 public:
-    explicit ClearFlagSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context) {
-        return ecs::CreateCollector(context, {GameMatcher::Single<kSlot>().Added()});
-    }
+    explicit ClearFlagSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game(), {GameMatcher::Single<kSlot>().Added()},
+                         [](const GameEntity& entity) { return entity.HasComponent(kSlot); }) {}
 
 protected:
-    bool Filter(GameEntity* entity) override { return entity->HasComponent(kSlot); }
-
     void Execute(const std::vector<GameEntity*>& entities) override {
         for (GameEntity* entity : entities)
             entity->RemoveComponent(kSlot);

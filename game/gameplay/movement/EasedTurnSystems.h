@@ -58,17 +58,14 @@ class StopEasedTurnSystem final : public ecs::ReactiveSystem<GameEntity> {
     using Parts = TurnParts<Turn>;
 
 public:
-    explicit StopEasedTurnSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context) {
-        return ecs::CreateCollector(context, {GameMatcher::Single<Parts::kTarget>().Removed()});
-    }
+    explicit StopEasedTurnSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game(), {GameMatcher::Single<Parts::kTarget>().Removed()},
+                         [](const GameEntity& entity) {
+                             return entity.HasComponent(Parts::kProgress) &&
+                                    !entity.HasComponent(Parts::kTarget);
+                         }) {}
 
 protected:
-    bool Filter(GameEntity* entity) override {
-        return entity->HasComponent(Parts::kProgress) && !entity->HasComponent(Parts::kTarget);
-    }
-
     void Execute(const std::vector<GameEntity*>& entities) override {
         for (GameEntity* entity : entities)
             entity->RemoveComponent(Parts::kProgress);
@@ -81,18 +78,14 @@ class StartEasedTurnSystem final : public ecs::ReactiveSystem<GameEntity> {
     using Parts = TurnParts<Turn>;
 
 public:
-    explicit StartEasedTurnSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context) {
-        return ecs::CreateCollector(context, {GameMatcher::Single<Parts::kTarget>().Added()});
-    }
+    // The target is tested as well, so that no progress ever runs without a rotation to ease to.
+    explicit StartEasedTurnSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game(), {GameMatcher::Single<Parts::kTarget>().Added()},
+                         [](const GameEntity& entity) {
+                             return entity.HasComponent(Parts::kPace) && entity.HasComponent(Parts::kTarget);
+                         }) {}
 
 protected:
-    // The target is tested as well, so that no progress ever runs without a rotation to ease to.
-    bool Filter(GameEntity* entity) override {
-        return entity->HasComponent(Parts::kPace) && entity->HasComponent(Parts::kTarget);
-    }
-
     void Execute(const std::vector<GameEntity*>& entities) override {
         for (GameEntity* entity : entities)
             Parts::ReplaceProgress(*entity, 0.0f);
@@ -153,7 +146,7 @@ public:
         : _group(contexts.game().GetGroup(GameMatcher::Single<Parts::kProgress>())) {}
 
     void Execute() override {
-        for (GameEntity* entity : _group.GetEntities(_ended)) {
+        for (GameEntity* entity : _group.GetEntities(_buffer)) {
             if (Parts::Progress(*entity) != 1.0f)
                 continue;
             entity->RemoveComponent(Parts::kProgress);
@@ -164,7 +157,7 @@ public:
 
 private:
     ecs::Group<GameEntity>& _group;
-    std::vector<GameEntity*> _ended;  // the members of this pass; removals leave the group
+    std::vector<GameEntity*> _buffer;  // the members of this pass; removals leave the group
 };
 
 // Applies the target at once to an entity without a pace and lets the target go.
@@ -173,17 +166,13 @@ class InstantTurnSystem final : public ecs::ReactiveSystem<GameEntity> {
     using Parts = TurnParts<Turn>;
 
 public:
-    explicit InstantTurnSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context) {
-        return ecs::CreateCollector(context, {GameMatcher::Single<Parts::kTarget>().Added()});
-    }
+    explicit InstantTurnSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game(), {GameMatcher::Single<Parts::kTarget>().Added()},
+                         [](const GameEntity& entity) {
+                             return entity.HasComponent(Parts::kTarget) && !entity.HasComponent(Parts::kPace);
+                         }) {}
 
 protected:
-    bool Filter(GameEntity* entity) override {
-        return entity->HasComponent(Parts::kTarget) && !entity->HasComponent(Parts::kPace);
-    }
-
     void Execute(const std::vector<GameEntity*>& entities) override {
         for (GameEntity* entity : entities) {
             entity->ReplaceRotation(Parts::TargetRotation(*entity));

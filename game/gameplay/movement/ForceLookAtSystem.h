@@ -5,8 +5,7 @@
 
 namespace crowd {
 
-// Presses the `Rotation` of every `ForceLookAt` entity onto its scene object in every pass. No list
-// of the game runs it.
+// Presses the `Rotation` of every `ForceLookAt` entity onto its scene object in every pass.
 class ForceLookAtSystem final : public ecs::IExecuteSystem {
 public:
     explicit ForceLookAtSystem(Contexts& contexts);

@@ -2,15 +2,10 @@
 
 namespace crowd {
 
-InitPositionSystem::InitPositionSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> InitPositionSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::InitPosition().Added()});
-}
-
-bool InitPositionSystem::Filter(GameEntity* entity) {
-    return entity->isInitPosition() && !entity->isNotPositionable() && entity->hasTransform();
-}
+InitPositionSystem::InitPositionSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game(), {GameMatcher::InitPosition().Added()}, [](const GameEntity& entity) {
+          return entity.isInitPosition() && !entity.isNotPositionable() && entity.hasTransform();
+      }) {}
 
 void InitPositionSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {

@@ -7,8 +7,7 @@
 
 namespace crowd {
 
-// Logs the stick axes of the Input context in every pass in which they are off centre. No list of
-// the game runs it.
+// Logs the stick axes of the Input context in every pass in which they are off centre.
 class InputDebugSystem final : public ecs::IExecuteSystem {
 public:
     explicit InputDebugSystem(Contexts& contexts);

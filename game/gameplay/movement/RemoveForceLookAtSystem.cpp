@@ -3,15 +3,8 @@
 namespace crowd {
 
 RemoveForceLookAtSystem::RemoveForceLookAtSystem(Contexts& contexts)
-    : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> RemoveForceLookAtSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::LookAt().Removed()});
-}
-
-bool RemoveForceLookAtSystem::Filter(GameEntity* entity) {
-    return entity->isForceLookAt();
-}
+    : ReactiveSystem(contexts.game(), {GameMatcher::LookAt().Removed()},
+                     [](const GameEntity& entity) { return entity.isForceLookAt(); }) {}
 
 void RemoveForceLookAtSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities)

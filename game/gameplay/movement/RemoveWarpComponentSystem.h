@@ -4,8 +4,7 @@
 
 namespace crowd {
 
-// Would make `NavMeshWarp` a one-time request; no system list runs it, so the flag stays for the
-// entity's life and every newly bound agent is warped.
+// Makes `NavMeshWarp` a one-time request.
 class RemoveWarpComponentSystem final : public ClearFlagSystem<NavMeshWarpComponent> {
 public:
     using ClearFlagSystem::ClearFlagSystem;

@@ -3,16 +3,11 @@
 namespace crowd {
 
 SetInitialWalkTargetSystem::SetInitialWalkTargetSystem(Contexts& contexts)
-    : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> SetInitialWalkTargetSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(
-        context, {GameMatcher::NavMeshAgent().Added(), GameMatcher::InitialDestination().Added()});
-}
-
-bool SetInitialWalkTargetSystem::Filter(GameEntity* entity) {
-    return entity->hasNavMeshAgent() && entity->hasInitialDestination();
-}
+    : ReactiveSystem(contexts.game(),
+                     {GameMatcher::NavMeshAgent().Added(), GameMatcher::InitialDestination().Added()},
+                     [](const GameEntity& entity) {
+                         return entity.hasNavMeshAgent() && entity.hasInitialDestination();
+                     }) {}
 
 // Replace rather than add: a walker that gets a new agent while it still walks starts over at its
 // initial destination with that agent, instead of failing the pass on a second `WalkTarget`.

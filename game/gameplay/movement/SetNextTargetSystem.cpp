@@ -7,15 +7,11 @@ namespace crowd {
 
 SetNextTargetSystem::SetNextTargetSystem(Contexts& contexts, const RoadPoints& roadPoints,
                                          IRandomService& randomService)
-    : ReactiveSystem(GetTrigger(contexts.game())), _roadPoints(roadPoints), _randomService(randomService) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> SetNextTargetSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::TargetReached().Added()});
-}
-
-bool SetNextTargetSystem::Filter(GameEntity* entity) {
-    return entity->hasNavMeshAgent() && entity->hasWalkTarget();
-}
+    : ReactiveSystem(
+          contexts.game(), {GameMatcher::TargetReached().Added()},
+          [](const GameEntity& entity) { return entity.hasNavMeshAgent() && entity.hasWalkTarget(); }),
+      _roadPoints(roadPoints),
+      _randomService(randomService) {}
 
 void SetNextTargetSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {

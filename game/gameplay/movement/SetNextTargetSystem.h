@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/ecs/Contexts.h"
@@ -17,10 +16,7 @@ class SetNextTargetSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
     SetNextTargetSystem(Contexts& contexts, const RoadPoints& roadPoints, IRandomService& randomService);
 
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context);
-
 protected:
-    bool Filter(GameEntity* entity) override;
     void Execute(const std::vector<GameEntity*>& entities) override;
 
 private:

@@ -4,15 +4,10 @@
 
 namespace crowd {
 
-StartWalkSystem::StartWalkSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> StartWalkSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::WalkTarget().Added()});
-}
-
-bool StartWalkSystem::Filter(GameEntity* entity) {
-    return entity->hasWalkTarget() && entity->hasNavMeshAgent();
-}
+StartWalkSystem::StartWalkSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game(), {GameMatcher::WalkTarget().Added()}, [](const GameEntity& entity) {
+          return entity.hasWalkTarget() && entity.hasNavMeshAgent();
+      }) {}
 
 void StartWalkSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities)

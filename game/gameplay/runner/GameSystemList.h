@@ -124,3 +124,15 @@
     /* 49 */ X(GameCleanupSystems, Contexts)                                                               \
     /* 50 */ X(DestroyGameOverComponentSystem, Contexts)                                                   \
     /* 51 */ X(TargetReachedRemoveSystem, Contexts)
+
+// The systems of the game that no list runs, so nothing builds them in the running game; each is
+// built and tested on its own. Their components therefore stay as others leave them: `NavMeshWarp`
+// is never cleared (every newly bound agent is warped), and nothing reads `Collider`, `Moving`,
+// `TargetPosition`, `ForceLookAt`, `SyncRotationWithTransform` or `Resource`.
+//   movement: RemoveWarpComponentSystem, IsMovingSystem, ApplyTargetPositionSystem,
+//             SetPreviousPositionSystem, SyncRotationWithTransformSystem, ForceLookAtSystem,
+//             RemoveForceLookAtSystem, InputDebugSystem
+//   views:    EnableTriggersOnStartSystem, DisableColliderSystem
+//   spawn:    SpawnResourceSystem
+// `ConfigurePeopleSystem` is no system at all, and `UpdatePlayersNameSystem` is a handler of a
+// profile event that the game scene's container makes on its own.

@@ -7,15 +7,10 @@
 namespace crowd {
 
 AddCharViewSystem::AddCharViewSystem(Contexts& contexts, CharPool& pool)
-    : ReactiveSystem(GetTrigger(contexts.game())), _contexts(contexts), _pool(pool) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> AddCharViewSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::CharView().Added()});
-}
-
-bool AddCharViewSystem::Filter(GameEntity* entity) {
-    return entity->isCharView() && !entity->hasObjectView();
-}
+    : ReactiveSystem(contexts.game(), {GameMatcher::CharView().Added()},
+                     [](const GameEntity& entity) { return entity.isCharView() && !entity.hasObjectView(); }),
+      _contexts(contexts),
+      _pool(pool) {}
 
 void AddCharViewSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {

@@ -17,15 +17,10 @@ void HidePreviousView(GameEntity& entity) {
 }  // namespace
 
 AddResourceViewSystem::AddResourceViewSystem(Contexts& contexts, PlayerCharViews& playerCharViews)
-    : ReactiveSystem(GetTrigger(contexts.game())), _contexts(contexts), _playerCharViews(playerCharViews) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> AddResourceViewSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::ResourceView().Added()});
-}
-
-bool AddResourceViewSystem::Filter(GameEntity* entity) {
-    return entity->hasResourceView();
-}
+    : ReactiveSystem(contexts.game(), {GameMatcher::ResourceView().Added()},
+                     [](const GameEntity& entity) { return entity.hasResourceView(); }),
+      _contexts(contexts),
+      _playerCharViews(playerCharViews) {}
 
 void AddResourceViewSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {

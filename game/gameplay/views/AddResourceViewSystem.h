@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/ecs/Contexts.h"
@@ -19,10 +18,7 @@ class AddResourceViewSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
     AddResourceViewSystem(Contexts& contexts, PlayerCharViews& playerCharViews);
 
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context);
-
 protected:
-    bool Filter(GameEntity* entity) override;
     void Execute(const std::vector<GameEntity*>& entities) override;
 
 private:

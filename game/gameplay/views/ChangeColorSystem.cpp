@@ -4,15 +4,9 @@
 
 namespace crowd {
 
-ChangeColorSystem::ChangeColorSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> ChangeColorSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::Material().Added(), GameMatcher::Color().Added()});
-}
-
-bool ChangeColorSystem::Filter(GameEntity* entity) {
-    return entity->hasColor() && entity->hasMaterial();
-}
+ChangeColorSystem::ChangeColorSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game(), {GameMatcher::Material().Added(), GameMatcher::Color().Added()},
+                     [](const GameEntity& entity) { return entity.hasColor() && entity.hasMaterial(); }) {}
 
 void ChangeColorSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities)

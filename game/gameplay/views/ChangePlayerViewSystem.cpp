@@ -3,16 +3,9 @@
 namespace crowd {
 
 ChangePlayerViewSystem::ChangePlayerViewSystem(Contexts& contexts)
-    : ReactiveSystem(GetTrigger(contexts.game())),
+    : ReactiveSystem(contexts.game(), {GameMatcher::ChangePlayerView().Added()},
+                     [](const GameEntity& entity) { return entity.hasChangePlayerView(); }),
       _players(contexts.game().GetGroup(GameMatcher::Player())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> ChangePlayerViewSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::ChangePlayerView().Added()});
-}
-
-bool ChangePlayerViewSystem::Filter(GameEntity* entity) {
-    return entity->hasChangePlayerView();
-}
 
 void ChangePlayerViewSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* request : entities) {

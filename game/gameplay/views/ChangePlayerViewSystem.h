@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/ecs/Contexts.h"
@@ -16,10 +15,7 @@ class ChangePlayerViewSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ChangePlayerViewSystem(Contexts& contexts);
 
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context);
-
 protected:
-    bool Filter(GameEntity* entity) override;
     void Execute(const std::vector<GameEntity*>& entities) override;
 
 private:

@@ -15,17 +15,13 @@ void ShowParts(const ViewConfItem& item, bool shown) {
 
 }  // namespace
 
-ChangeViewSystem::ChangeViewSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> ChangeViewSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context,
-                                {GameMatcher::ViewType().Added(), GameMatcher::CharViewConfig().Added(),
-                                 GameMatcher::Renderer().Added()});
-}
-
-bool ChangeViewSystem::Filter(GameEntity* entity) {
-    return entity->hasViewType() && entity->hasCharViewConfig() && entity->hasRenderer();
-}
+ChangeViewSystem::ChangeViewSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game(),
+                     {GameMatcher::ViewType().Added(), GameMatcher::CharViewConfig().Added(),
+                      GameMatcher::Renderer().Added()},
+                     [](const GameEntity& entity) {
+                         return entity.hasViewType() && entity.hasCharViewConfig() && entity.hasRenderer();
+                     }) {}
 
 void ChangeViewSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {

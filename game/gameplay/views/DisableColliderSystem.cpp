@@ -5,15 +5,10 @@
 namespace crowd {
 
 DisableColliderSystem::DisableColliderSystem(Contexts& contexts)
-    : ReactiveSystem(GetTrigger(contexts.game())), _game(contexts.game()) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> DisableColliderSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::Collider().Added()});
-}
-
-bool DisableColliderSystem::Filter(GameEntity* entity) {
-    return !_game.isStartGame() && entity->hasCollider();
-}
+    : ReactiveSystem(contexts.game(), {GameMatcher::Collider().Added()},
+                     [&game = contexts.game()](const GameEntity& entity) {
+                         return !game.isStartGame() && entity.hasCollider();
+                     }) {}
 
 void DisableColliderSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities)

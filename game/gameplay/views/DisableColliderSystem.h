@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/ecs/Contexts.h"
@@ -8,19 +7,13 @@
 
 namespace crowd {
 
-// Outside a match, a new collider is switched off. No system list contains it.
+// Outside a match, a new collider is switched off.
 class DisableColliderSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DisableColliderSystem(Contexts& contexts);
 
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context);
-
 protected:
-    bool Filter(GameEntity* entity) override;
     void Execute(const std::vector<GameEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 }  // namespace crowd

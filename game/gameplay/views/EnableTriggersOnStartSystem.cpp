@@ -5,17 +5,11 @@
 namespace crowd {
 
 EnableTriggersOnStartSystem::EnableTriggersOnStartSystem(Contexts& contexts)
-    : ReactiveSystem(GetTrigger(contexts.game())),
-      _game(contexts.game()),
+    : ReactiveSystem(contexts.game(), {GameMatcher::StartGame().Added(), GameMatcher::Collider().Added()},
+                     [&game = contexts.game()](const GameEntity& entity) {
+                         return game.isStartGame() && entity.hasCollider();
+                     }),
       _colliders(contexts.game().GetGroup(GameMatcher::Collider())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> EnableTriggersOnStartSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::StartGame().Added(), GameMatcher::Collider().Added()});
-}
-
-bool EnableTriggersOnStartSystem::Filter(GameEntity* entity) {
-    return _game.isStartGame() && entity->hasCollider();
-}
 
 void EnableTriggersOnStartSystem::Execute(const std::vector<GameEntity*>& /*entities*/) {
     for (GameEntity* entity : _colliders)

@@ -4,15 +4,9 @@
 
 namespace crowd {
 
-LayerSystem::LayerSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> LayerSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::Layer().Added(), GameMatcher::ObjectView().Added()});
-}
-
-bool LayerSystem::Filter(GameEntity* entity) {
-    return entity->hasLayer() && entity->hasObjectView();
-}
+LayerSystem::LayerSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game(), {GameMatcher::Layer().Added(), GameMatcher::ObjectView().Added()},
+                     [](const GameEntity& entity) { return entity.hasLayer() && entity.hasObjectView(); }) {}
 
 void LayerSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities)

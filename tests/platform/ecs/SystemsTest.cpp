@@ -14,7 +14,10 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-class RoleSystem : public IInitializeSystem, public IExecuteSystem, public ICleanupSystem, public ITearDownSystem {
+class RoleSystem : public IInitializeSystem,
+                   public IExecuteSystem,
+                   public ICleanupSystem,
+                   public ITearDownSystem {
 public:
     RoleSystem(std::string name, Trace& trace) : _name(std::move(name)), _trace(trace) {}
     void Initialize() override { _trace.push_back("init " + _name); }
@@ -38,32 +41,46 @@ private:
 
 // Runs a system's per-frame step through its role, as the system lists do; a reactive system's own
 // batch step of the same name hides it in the derived class.
-void Step(IExecuteSystem& system) { system.Execute(); }
+void Step(IExecuteSystem& system) {
+    system.Execute();
+}
 
 // Reacts to Value being added; keeps entities whose value is even; records each batch.
 class EvenValueSystem : public ReactiveSystem<TestEntity> {
 public:
-    explicit EvenValueSystem(TestContext& context) : ReactiveSystem(GetTrigger(context)) {}
-
-    static std::unique_ptr<Collector<TestEntity>> GetTrigger(TestContext& context) {
-        return CreateCollector(context, {Of({kValue}).Added()});
-    }
+    explicit EvenValueSystem(TestContext& context)
+        : ReactiveSystem(context, {Of({kValue}).Added()}, [](const TestEntity& entity) {
+              return entity.HasComponent(kValue) && entity.Get(kValue) % 2 == 0;
+          }) {}
 
     std::vector<std::vector<int>> batches;
     bool throwInBatch = false;
     TestEntity* changeDuringBatch = nullptr;
 
 protected:
-    bool Filter(TestEntity* entity) override { return entity->HasComponent(kValue) && entity->Get(kValue) % 2 == 0; }
     void Execute(const std::vector<TestEntity*>& entities) override {
         auto& batch = batches.emplace_back();
         for (TestEntity* entity : entities) {
             batch.push_back(entity->Get(kValue));
             EXPECT_TRUE(entity->isRetainedBy(this));
         }
-        if (changeDuringBatch != nullptr) changeDuringBatch->Replace(kValue, 42);
-        if (throwInBatch) throw std::runtime_error("batch failed");
+        if (changeDuringBatch != nullptr)
+            changeDuringBatch->Replace(kValue, 42);
+        if (throwInBatch)
+            throw std::runtime_error("batch failed");
     }
+};
+
+// Reacts to Value being added and Flag being removed, without a filter; records each batch.
+class UnfilteredSystem : public ReactiveSystem<TestEntity> {
+public:
+    explicit UnfilteredSystem(TestContext& context)
+        : ReactiveSystem(context, {Of({kValue}).Added(), Of({kFlag}).Removed()}) {}
+
+    std::vector<std::vector<TestEntity*>> batches;
+
+protected:
+    void Execute(const std::vector<TestEntity*>& entities) override { batches.push_back(entities); }
 };
 
 TEST(SystemsTest, RolesRunInOrderOfAdditionThroughNestedLists) {
@@ -77,8 +94,8 @@ TEST(SystemsTest, RolesRunInOrderOfAdditionThroughNestedLists) {
     outer.Execute();
     outer.Cleanup();
     outer.TearDown();
-    EXPECT_EQ(trace, (Trace{"init a", "init b", "execute a", "execute b", "execute only", "cleanup a", "cleanup b",
-                            "teardown a", "teardown b"}));
+    EXPECT_EQ(trace, (Trace{"init a", "init b", "execute a", "execute b", "execute only", "cleanup a",
+                            "cleanup b", "teardown a", "teardown b"}));
 }
 
 TEST(ReactiveSystemTest, RunsOnceOnWhatPassesTheFilterAtRunTime) {
@@ -97,6 +114,21 @@ TEST(ReactiveSystemTest, RunsOnceOnWhatPassesTheFilterAtRunTime) {
     Step(system);  // nothing new collected: no batch
     EXPECT_EQ(system.batches, (std::vector<std::vector<int>>{{2}}));
     EXPECT_EQ(a->retainCount(), 1);
+}
+
+TEST(ReactiveSystemTest, WithoutAFilterEveryEntityThatATriggerCollectedJoinsTheBatch) {
+    TestContext context;
+    UnfilteredSystem system(context);
+    TestEntity* valueGoneAgain = context.CreateEntity();
+    valueGoneAgain->Add(kValue, 1);
+    valueGoneAgain->RemoveComponent(kValue);
+    TestEntity* flagRemoved = context.CreateEntity();
+    flagRemoved->Add(kFlag, 0);
+    flagRemoved->RemoveComponent(kFlag);
+    context.CreateEntity()->Add(kOther, 3);  // no trigger mentions Other
+
+    Step(system);
+    EXPECT_EQ(system.batches, (std::vector<std::vector<TestEntity*>>{{valueGoneAgain, flagRemoved}}));
 }
 
 TEST(ReactiveSystemTest, ChangesMadeDuringTheBatchAreSeenNextRun) {

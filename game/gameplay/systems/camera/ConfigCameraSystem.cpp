@@ -6,15 +6,10 @@
 namespace crowd {
 
 ConfigCameraSystem::ConfigCameraSystem(Contexts& contexts, CameraView& cameraView)
-    : ReactiveSystem(GetTrigger(contexts.game())), _contexts(contexts), _cameraView(cameraView) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> ConfigCameraSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::Camera().Added()});
-}
-
-bool ConfigCameraSystem::Filter(GameEntity* entity) {
-    return entity->isCamera();
-}
+    : ReactiveSystem(contexts.game(), {GameMatcher::Camera().Added()},
+                     [](const GameEntity& entity) { return entity.isCamera(); }),
+      _contexts(contexts),
+      _cameraView(cameraView) {}
 
 void ConfigCameraSystem::Execute(const std::vector<GameEntity*>& entities) {
     GameEntity& camera = *entities.front();

@@ -5,16 +5,10 @@
 namespace crowd {
 
 MoveCameraWithFollowersSystem::MoveCameraWithFollowersSystem(Contexts& contexts)
-    : ReactiveSystem(GetTrigger(contexts.game())),
+    : ReactiveSystem(
+          contexts.game(), {GameMatcher::FollowersCounter().Added()},
+          [](const GameEntity& entity) { return entity.isPlayer() && entity.hasFollowersCounter(); }),
       _cameras(contexts.game().GetGroup(GameMatcher::CameraOffset())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> MoveCameraWithFollowersSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::FollowersCounter().Added()});
-}
-
-bool MoveCameraWithFollowersSystem::Filter(GameEntity* entity) {
-    return entity->isPlayer() && entity->hasFollowersCounter();
-}
 
 void MoveCameraWithFollowersSystem::Execute(const std::vector<GameEntity*>& entities) {
     GameEntity* camera = _cameras.GetSingleEntity();

@@ -4,15 +4,9 @@
 
 namespace crowd {
 
-ScaleSystem::ScaleSystem(Contexts& contexts) : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> ScaleSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::Scale().Added(), GameMatcher::Transform().Added()});
-}
-
-bool ScaleSystem::Filter(GameEntity* entity) {
-    return entity->hasScale() && entity->hasTransform();
-}
+ScaleSystem::ScaleSystem(Contexts& contexts)
+    : ReactiveSystem(contexts.game(), {GameMatcher::Scale().Added(), GameMatcher::Transform().Added()},
+                     [](const GameEntity& entity) { return entity.hasScale() && entity.hasTransform(); }) {}
 
 void ScaleSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities)

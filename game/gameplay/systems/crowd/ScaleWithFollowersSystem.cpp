@@ -3,15 +3,8 @@
 namespace crowd {
 
 ScaleWithFollowersSystem::ScaleWithFollowersSystem(Contexts& contexts)
-    : ReactiveSystem(GetTrigger(contexts.game())) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> ScaleWithFollowersSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::FollowersCounter().Added()});
-}
-
-bool ScaleWithFollowersSystem::Filter(GameEntity* entity) {
-    return entity->hasFollowersCounter();
-}
+    : ReactiveSystem(contexts.game(), {GameMatcher::FollowersCounter().Added()},
+                     [](const GameEntity& entity) { return entity.hasFollowersCounter(); }) {}
 
 void ScaleWithFollowersSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* leader : entities) {

@@ -6,15 +6,10 @@
 namespace crowd {
 
 SetNewLeaderSystem::SetNewLeaderSystem(Contexts& contexts, const CrowdSettings& crowdSettings)
-    : ReactiveSystem(GetTrigger(contexts.game())), _crowdSettings(crowdSettings) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> SetNewLeaderSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::LeaderFollower().Added()});
-}
-
-bool SetNewLeaderSystem::Filter(GameEntity* entity) {
-    return entity->hasLeaderFollower() && !entity->isCrowdLeader();
-}
+    : ReactiveSystem(
+          contexts.game(), {GameMatcher::LeaderFollower().Added()},
+          [](const GameEntity& entity) { return entity.hasLeaderFollower() && !entity.isCrowdLeader(); }),
+      _crowdSettings(crowdSettings) {}
 
 void SetNewLeaderSystem::Execute(const std::vector<GameEntity*>& entities) {
     for (GameEntity* follower : entities) {

@@ -5,19 +5,12 @@
 namespace crowd {
 
 UpdateBotViewsSystem::UpdateBotViewsSystem(Contexts& contexts, IRandomService& randomService)
-    : ReactiveSystem(GetTrigger(contexts.game())),
+    : ReactiveSystem(contexts.game(), {GameMatcher::UpdateBotViews().Added()},
+                     [](const GameEntity& entity) { return entity.isUpdateBotViews(); }),
       _bots(contexts.game().GetGroup(GameMatcher::Bot())),
       _player(contexts.game().GetGroup(GameMatcher::Player())),
       _randomService(randomService) {
     _skins.reserve(CharViewTypeNames.size());
-}
-
-std::unique_ptr<ecs::Collector<GameEntity>> UpdateBotViewsSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::UpdateBotViews().Added()});
-}
-
-bool UpdateBotViewsSystem::Filter(GameEntity* entity) {
-    return entity->isUpdateBotViews();
 }
 
 void UpdateBotViewsSystem::Execute(const std::vector<GameEntity*>& entities) {

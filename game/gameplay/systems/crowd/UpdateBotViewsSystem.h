@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/ecs/CharViewType.h"
@@ -18,10 +17,7 @@ class UpdateBotViewsSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
     UpdateBotViewsSystem(Contexts& contexts, IRandomService& randomService);
 
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context);
-
 protected:
-    bool Filter(GameEntity* entity) override;
     void Execute(const std::vector<GameEntity*>& entities) override;
 
 private:

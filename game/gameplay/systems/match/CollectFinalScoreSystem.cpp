@@ -9,7 +9,7 @@ namespace crowd {
 
 CollectFinalScoreSystem::CollectFinalScoreSystem(Contexts& contexts, const GeneralSettings& settings,
                                                  signals::SignalBus& signalBus)
-    : FlagAddedSystem(contexts.game(), GameMatcher::GameOver()),
+    : ReactiveSystem(contexts.game(), {GameMatcher::GameOver().Added()}),
       _players(contexts.game().GetGroup(GameMatcher::CrowdLeader())),
       _signalBus(signalBus) {
     _playerData.reserve(static_cast<std::size_t>(std::max(settings.PlayerCount, 0)));

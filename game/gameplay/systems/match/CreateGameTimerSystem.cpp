@@ -3,7 +3,7 @@
 namespace crowd {
 
 CreateGameTimerSystem::CreateGameTimerSystem(Contexts& contexts, const GeneralSettings& settings)
-    : FlagAddedSystem(contexts.game(), GameMatcher::StartGame()),
+    : ReactiveSystem(contexts.game(), {GameMatcher::StartGame().Added()}),
       _gameContext(contexts.game()),
       _matchDuration(settings.MatchTimeSeconds) {}
 

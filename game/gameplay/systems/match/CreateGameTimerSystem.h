@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "game/gameplay/systems/match/FlagAddedSystem.h"
+#include "game/ecs/Contexts.h"
 #include "game/shell/settings/Settings.h"
+#include "platform/ecs/ReactiveSystem.h"
 
 namespace crowd {
 
 // Starts the match clock: a timer entity at the match length when the match starts.
-class CreateGameTimerSystem final : public FlagAddedSystem {
+class CreateGameTimerSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
     CreateGameTimerSystem(Contexts& contexts, const GeneralSettings& settings);
 

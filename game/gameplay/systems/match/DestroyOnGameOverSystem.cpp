@@ -3,7 +3,7 @@
 namespace crowd {
 
 DestroyOnGameOverSystem::DestroyOnGameOverSystem(GameContext& context, const ecs::Matcher& matcher)
-    : FlagAddedSystem(context, GameMatcher::GameOver()), _group(context.GetGroup(matcher)) {}
+    : ReactiveSystem(context, {GameMatcher::GameOver().Added()}), _group(context.GetGroup(matcher)) {}
 
 void DestroyOnGameOverSystem::Execute(const std::vector<GameEntity*>&) {
     for (GameEntity* entity : _group.GetEntities(_buffer))

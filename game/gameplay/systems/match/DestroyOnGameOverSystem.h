@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "game/gameplay/systems/match/FlagAddedSystem.h"
+#include "game/ecs/Contexts.h"
+#include "platform/ecs/ReactiveSystem.h"
 
 namespace crowd {
 
 // At game over: destroys every member of one group.
-class DestroyOnGameOverSystem : public FlagAddedSystem {
+class DestroyOnGameOverSystem : public ecs::ReactiveSystem<GameEntity> {
 protected:
     DestroyOnGameOverSystem(GameContext& context, const ecs::Matcher& matcher);
 

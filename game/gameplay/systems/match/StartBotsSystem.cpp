@@ -6,7 +6,7 @@
 namespace crowd {
 
 StartBotsSystem::StartBotsSystem(Contexts& contexts, IRandomService& randomService)
-    : FlagAddedSystem(contexts.game(), GameMatcher::StartGame()),
+    : ReactiveSystem(contexts.game(), {GameMatcher::StartGame().Added()}),
       _group(contexts.game().GetGroup(GameMatcher::Bot())),
       _randomService(randomService) {}
 

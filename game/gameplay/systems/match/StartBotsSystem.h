@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "game/gameplay/systems/match/FlagAddedSystem.h"
+#include "game/ecs/Contexts.h"
+#include "platform/ecs/ReactiveSystem.h"
 
 namespace crowd {
 
@@ -11,7 +12,7 @@ class IRandomService;
 // Sends the bots off when the match starts: each gets a first destination on the walkable ground
 // 10 to 20 units away in a random direction; from there the walking cycle takes it on from road
 // point to road point.
-class StartBotsSystem final : public FlagAddedSystem {
+class StartBotsSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
     StartBotsSystem(Contexts& contexts, IRandomService& randomService);
 

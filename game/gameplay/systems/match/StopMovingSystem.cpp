@@ -15,7 +15,7 @@ void StopAgent(GameEntity& entity) {
 }  // namespace
 
 StopMovingSystem::StopMovingSystem(Contexts& contexts)
-    : FlagAddedSystem(contexts.game(), GameMatcher::GameOver()),
+    : ReactiveSystem(contexts.game(), {GameMatcher::GameOver().Added()}),
       _followers(contexts.game().GetGroup(GameMatcher::LeaderFollower())),
       _people(contexts.game().GetGroup(GameMatcher::People())),
       _bots(contexts.game().GetGroup(GameMatcher::Bot())),

@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "game/gameplay/systems/match/FlagAddedSystem.h"
+#include "game/ecs/Contexts.h"
+#include "platform/ecs/ReactiveSystem.h"
 
 namespace crowd {
 
 // At game over: ends the match mark, stops every crowd from running and halts the navigation agents
 // of the pedestrians and of the bots still shown (killed bots are hidden and skipped).
-class StopMovingSystem final : public FlagAddedSystem {
+class StopMovingSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
     explicit StopMovingSystem(Contexts& contexts);
 

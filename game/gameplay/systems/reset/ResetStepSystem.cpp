@@ -4,10 +4,6 @@
 
 namespace crowd {
 
-std::unique_ptr<ecs::Collector<GameEntity>> ResetStepSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::ResetGame().Added()});
-}
-
 void ResetStepSystem::UnlinkAndDestroy(GameEntity& entity) {
     if (entity.hasObjectView())
         entity.objectView()->SceneObject->entityLink().Unlink();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "game/ecs/Contexts.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -10,13 +8,9 @@ namespace crowd {
 // A step of the match reset. It answers the `ResetGame` requests added since its last run with
 // one batch, whatever their number, so several requests in one frame reset once.
 class ResetStepSystem : public ecs::ReactiveSystem<GameEntity> {
-public:
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context);
-
 protected:
-    explicit ResetStepSystem(GameContext& context) : ReactiveSystem(GetTrigger(context)) {}
-
-    bool Filter(GameEntity*) override { return true; }
+    explicit ResetStepSystem(GameContext& context)
+        : ReactiveSystem(context, {GameMatcher::ResetGame().Added()}) {}
 
     // Lets the entity's scene object go (when it shows one) and destroys the entity.
     static void UnlinkAndDestroy(GameEntity& entity);

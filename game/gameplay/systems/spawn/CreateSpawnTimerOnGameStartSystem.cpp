@@ -3,7 +3,7 @@
 namespace crowd {
 
 CreateSpawnTimerOnGameStartSystem::CreateSpawnTimerOnGameStartSystem(Contexts& contexts)
-    : FlagAddedSystem(contexts.game(), GameMatcher::StartGame()), _gameContext(contexts.game()) {}
+    : ReactiveSystem(contexts.game(), {GameMatcher::StartGame().Added()}), _gameContext(contexts.game()) {}
 
 void CreateSpawnTimerOnGameStartSystem::Execute(const std::vector<GameEntity*>&) {
     _gameContext.CreateEntity()->AddSpawnTimer(0.0f);

@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "game/gameplay/systems/match/FlagAddedSystem.h"
+#include "game/ecs/Contexts.h"
+#include "platform/ecs/ReactiveSystem.h"
 
 namespace crowd {
 
 // Starts the pedestrian spawner's clock at 0 when the match starts.
-class CreateSpawnTimerOnGameStartSystem final : public FlagAddedSystem {
+class CreateSpawnTimerOnGameStartSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CreateSpawnTimerOnGameStartSystem(Contexts& contexts);
 

@@ -11,11 +11,9 @@ namespace crowd {
 
 SpawnResourceSystem::SpawnResourceSystem(Contexts& contexts, engine::Resources& resources,
                                          engine::SceneManager& scenes)
-    : ReactiveSystem(GetTrigger(contexts.game())), _resources(resources), _scenes(scenes) {}
-
-std::unique_ptr<ecs::Collector<GameEntity>> SpawnResourceSystem::GetTrigger(GameContext& context) {
-    return ecs::CreateCollector(context, {GameMatcher::Resource().Added()});
-}
+    : ReactiveSystem(contexts.game(), {GameMatcher::Resource().Added()}),
+      _resources(resources),
+      _scenes(scenes) {}
 
 void SpawnResourceSystem::Execute(const std::vector<GameEntity*>& entities) {
     engine::Scene* scene = _scenes.activeScene();

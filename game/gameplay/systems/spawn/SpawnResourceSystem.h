@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/ecs/Contexts.h"
@@ -14,15 +13,12 @@ class SceneManager;
 namespace crowd {
 
 // Gives an entity with a `Resource` name a copy of the object template of that name, in the active
-// scene, and the copy's transform as `Transform`. No system list runs it.
+// scene, and the copy's transform as `Transform`.
 class SpawnResourceSystem final : public ecs::ReactiveSystem<GameEntity> {
 public:
     SpawnResourceSystem(Contexts& contexts, engine::Resources& resources, engine::SceneManager& scenes);
 
-    static std::unique_ptr<ecs::Collector<GameEntity>> GetTrigger(GameContext& context);
-
 protected:
-    bool Filter(GameEntity*) override { return true; }
     // Raises std::invalid_argument for a name that no template has, and std::logic_error when no
     // scene is active.
     void Execute(const std::vector<GameEntity*>& entities) override;
