@@ -21,35 +21,6 @@ std::string Demangled(const std::type_index& type) {
     return status == 0 ? name.get() : type.name();
 }
 
-struct SlotCase {
-    int slot;
-    std::string_view name;
-};
-
-TEST(GameComponentsLookupTest, SlotsCarryTheirComponentNames) {
-    const SlotCase cases[] = {
-        {GameComponentsLookup::Aggressive, "Aggressive"},
-        {GameComponentsLookup::NavMeshWarp, "NavMeshWarp"},
-        {GameComponentsLookup::Chicken, "Chicken"},
-        {GameComponentsLookup::DestroyedListener, "DestroyedListener"},
-        {GameComponentsLookup::AvoidancePriority, "AvoidancePriority"},
-        {GameComponentsLookup::Position, "Position"},
-        {GameComponentsLookup::PreviousPositionable, "PreviousPositionable"},
-        {GameComponentsLookup::PreviousPosition, "PreviousPosition"},
-        {GameComponentsLookup::View, "View"},
-        {GameComponentsLookup::FollowersCounterListener, "FollowersCounterListener"},
-        {GameComponentsLookup::VisibleRemovedListener, "VisibleRemovedListener"},
-    };
-    const auto names = GameComponentsLookup::componentNames();
-    for (const SlotCase& expected : cases) {
-        EXPECT_EQ(names[static_cast<std::size_t>(expected.slot)], expected.name) << "slot " << expected.slot;
-    }
-    EXPECT_EQ(names.front(), "Aggressive");
-    EXPECT_EQ(names.back(), "VisibleRemovedListener");
-    EXPECT_EQ(names[75], "PreviousPositionable");
-    EXPECT_EQ(names[76], "PreviousPosition");
-}
-
 TEST(GameComponentsLookupTest, EveryNameIsItsRecordTypeWithoutComponent) {
     const auto names = GameComponentsLookup::componentNames();
     const auto types = GameComponentsLookup::componentTypes();

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include "game/ecs/Contexts.h"
 #include "platform/ecs/Collector.h"
+#include "platform/ecs/Systems.h"
 
 namespace crowd::testing {
+
+// Runs the systems' per-frame step once each, in the order given, as a pass of the runner's list
+// does.
+inline void RunPass(std::initializer_list<ecs::IExecuteSystem*> systems) {
+    for (ecs::IExecuteSystem* system : systems)
+        system->Execute();
+}
 
 // What the groups of one matcher report between two reads: the entities that entered (added or
 // replaced) and those that left (removed or replaced).

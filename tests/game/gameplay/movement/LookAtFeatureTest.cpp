@@ -14,28 +14,15 @@ using engine::Vector3;
 
 constexpr float kPace = 50.0f;
 
-class LookAtFeatureTest : public ::testing::Test {
+class LookAtFeatureTest : public testing::TurnFeatureTest<LookAtFeature> {
 protected:
     LookAtFeatureTest() {
         leader.AddPosition({2.0f, 0.0f, 2.0f});
         leader.AddRotation(engine::kIdentity);
     }
 
-    // One pass of the feature in a frame of `deltaTime`.
-    void Pass(float deltaTime) {
-        time.deltaTime = deltaTime;
-        feature.Execute();
-    }
-
     void Face(const Vector3& offset) { leader.ReplaceLookAtPosition(leader.position()->Value + offset); }
 
-    static void ExpectRotation(const Quaternion& actual, const Quaternion& expected) {
-        EXPECT_NEAR(engine::Angle(actual, expected), 0.0f, testing::kDegreesOfRounding);
-    }
-
-    Contexts contexts;
-    testing::FakeTimeService time;
-    LookAtFeature feature{contexts, time};
     GameEntity& leader = *contexts.game().CreateEntity();
     const Quaternion facingRight = engine::Euler(0.0f, 90.0f, 0.0f);
 };

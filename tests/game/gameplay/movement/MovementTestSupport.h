@@ -1,6 +1,7 @@
 #pragma once
 
-#include <initializer_list>
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "platform/engine/navigation/Navigation.h"
 #include "platform/engine/navigation/NavigationAgent.h"
 #include "platform/engine/navigation/NavigationArea.h"
+#include "tests/game/ecs/EcsTestSupport.h"
 #include "tests/game/shell/services/ServiceFakes.h"
 
 namespace crowd::testing {
@@ -36,11 +38,24 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 // What float rounding leaves of the angle between two equal rotations.
 inline constexpr float kDegreesOfRounding = 0.1f;
 
-// Runs the systems' per-frame step once each, in the order given, as a pass of the list does.
-inline void RunPass(std::initializer_list<ecs::IExecuteSystem*> systems) {
-    for (ecs::IExecuteSystem* system : systems)
-        system->Execute();
-}
+// A fixture over one turning feature (`LookAtFeature`, `TargetRotationFeature`), stepped by hand.
+template <class TFeature>
+class TurnFeatureTest : public ::testing::Test {
+protected:
+    // One pass of the feature in a frame of `deltaTime`.
+    void Pass(float deltaTime) {
+        time.deltaTime = deltaTime;
+        feature.Execute();
+    }
+
+    static void ExpectRotation(const engine::Quaternion& actual, const engine::Quaternion& expected) {
+        EXPECT_NEAR(engine::Angle(actual, expected), 0.0f, kDegreesOfRounding);
+    }
+
+    Contexts contexts;
+    FakeTimeService time;
+    TFeature feature{contexts, time};
+};
 
 // Open streets of 40 x 40 around the origin, in a loaded scene: the engine's walkable map while the
 // streets exist. Objects added later are live at once.

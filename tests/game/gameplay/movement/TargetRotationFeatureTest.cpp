@@ -10,22 +10,10 @@ namespace {
 using engine::Quaternion;
 using engine::Vector3;
 
-class TargetRotationFeatureTest : public ::testing::Test {
+class TargetRotationFeatureTest : public testing::TurnFeatureTest<TargetRotationFeature> {
 protected:
     TargetRotationFeatureTest() { entity.AddRotation(heading); }
 
-    void Pass(float deltaTime) {
-        time.deltaTime = deltaTime;
-        feature.Execute();
-    }
-
-    static void ExpectRotation(const Quaternion& actual, const Quaternion& expected) {
-        EXPECT_NEAR(engine::Angle(actual, expected), 0.0f, testing::kDegreesOfRounding);
-    }
-
-    Contexts contexts;
-    testing::FakeTimeService time;
-    TargetRotationFeature feature{contexts, time};
     GameEntity& entity = *contexts.game().CreateEntity();
     const Quaternion heading = engine::Euler(0.0f, 90.0f, 0.0f);  // facing +x
 };

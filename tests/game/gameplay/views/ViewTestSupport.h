@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -9,10 +8,10 @@
 #include "game/ecs/Contexts.h"
 #include "game/gameplay/views/ViewScripts.h"
 #include "game/shell/signals/Signals.h"
-#include "platform/ecs/Systems.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneFileReader.h"
 #include "platform/signals/SignalBus.h"
+#include "tests/game/ecs/EcsTestSupport.h"
 
 namespace crowd::testing {
 
@@ -31,12 +30,6 @@ public:
         Fire(signal);
     }
 };
-
-// Runs the systems' per-frame step once each, in the order given, as the runner's pass does.
-inline void RunPass(std::initializer_list<ecs::IExecuteSystem*> systems) {
-    for (ecs::IExecuteSystem* system : systems)
-        system->Execute();
-}
 
 // An engine with the view scripts registered, a loaded scene for the objects of a test, and
 // contexts of the test's own. The contexts outlive the engine, whose objects may still hold
