@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -48,5 +49,54 @@ private:
     int _height;
     std::vector<Pixel> _pixels;
 };
+
+namespace detail {
+
+// a * b / 255, rounded, for bytes.
+inline int MultiplyBytes(int a, int b) {
+    const int product = a * b + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+inline void BlendInto(Pixel& target, const Pixel& color, int alpha) {
+    const int keep = 255 - alpha;
+    target.r = static_cast<std::uint8_t>(MultiplyBytes(color.r, alpha) + MultiplyBytes(target.r, keep));
+    target.g = static_cast<std::uint8_t>(MultiplyBytes(color.g, alpha) + MultiplyBytes(target.g, keep));
+    target.b = static_cast<std::uint8_t>(MultiplyBytes(color.b, alpha) + MultiplyBytes(target.b, keep));
+    target.a = static_cast<std::uint8_t>(alpha + MultiplyBytes(target.a, keep));
+}
+
+}  // namespace detail
+
+inline void Image::Blend(int x, int y, const Pixel& color, int coverage) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        return;
+    const int alpha = detail::MultiplyBytes(color.a, coverage);
+    if (alpha > 0)
+        detail::BlendInto(_pixels[Index(x, y)], color, alpha);
+}
+
+inline void Image::BlendSpan(int y, int x0, int x1, const Pixel& color) {
+    if (y < 0 || y >= _height || color.a == 0)
+        return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, _width);
+    Pixel* row = &_pixels[Index(0, y)];
+    if (color.a == 255) {
+        std::fill(row + x0, row + std::max(x0, x1), color);
+        return;
+    }
+    // The colour's share is the same for the whole span: worked out once, in 16-bit fixed point.
+    const int keep = 255 - color.a;
+    const int r = color.r * color.a + 128, g = color.g * color.a + 128, b = color.b * color.a + 128;
+    const int a = color.a * 255 + 128;
+    for (int x = x0; x < x1; ++x) {
+        Pixel& pixel = row[x];
+        pixel.r = static_cast<std::uint8_t>(((pixel.r * keep + r) * 257) >> 16);
+        pixel.g = static_cast<std::uint8_t>(((pixel.g * keep + g) * 257) >> 16);
+        pixel.b = static_cast<std::uint8_t>(((pixel.b * keep + b) * 257) >> 16);
+        pixel.a = static_cast<std::uint8_t>(((pixel.a * keep + a) * 257) >> 16);
+    }
+}
 
 }  // namespace render

@@ -57,30 +57,40 @@ void ImageTarget::FillArea(const ScreenRect& area, const engine::Color& color, A
     StrokeRect(area, ToPixel(Shaded(color, kEdgeShade)));
 }
 
-// Each pixel is covered by how much of it lies inside the circle, which smooths the edge.
+// Each row is one span of pixels wholly inside the circle, filled at once, and the few pixels of
+// the edge on either side, each covered by how much of it lies inside, which smooths the edge.
 void ImageTarget::FillDisc(engine::Vector2 centre, float radius, const Pixel& color) {
     if (radius <= 0.0f)
         return;
-    const int y0 = std::max(static_cast<int>(std::floor(centre.y - radius)), 0);
-    const int y1 = std::min(static_cast<int>(std::ceil(centre.y + radius)), _image.height() - 1);
-    const int x0 = std::max(static_cast<int>(std::floor(centre.x - radius)), 0);
-    const int x1 = std::min(static_cast<int>(std::ceil(centre.x + radius)), _image.width() - 1);
     const float inner = std::max(radius - 0.5f, 0.0f);
     const float outer = radius + 0.5f;
+    const int y0 = std::max(static_cast<int>(std::floor(centre.y - outer)), 0);
+    const int y1 = std::min(static_cast<int>(std::ceil(centre.y + outer)), _image.height() - 1);
     for (int y = y0; y <= y1; ++y) {
         const float dy = static_cast<float>(y) + 0.5f - centre.y;
-        for (int x = x0; x <= x1; ++x) {
+        const float outerSquared = outer * outer - dy * dy;
+        if (outerSquared <= 0.0f)
+            continue;
+        const float innerSquared = inner * inner - dy * dy;
+        const float innerHalf = innerSquared > 0.0f ? std::sqrt(innerSquared) : 0.0f;
+        const float outerHalf = std::sqrt(outerSquared);
+        // Pixels whose centres lie within the inner span are wholly covered.
+        int spanStart = static_cast<int>(std::ceil(centre.x - innerHalf - 0.5f));
+        int spanEnd = static_cast<int>(std::floor(centre.x + innerHalf - 0.5f)) + 1;
+        if (innerSquared <= 0.0f)
+            spanStart = spanEnd = static_cast<int>(std::floor(centre.x));
+        _image.BlendSpan(y, spanStart, spanEnd, color);
+        auto edge = [&](int x) {
             const float dx = static_cast<float>(x) + 0.5f - centre.x;
-            const float squared = dx * dx + dy * dy;
-            if (squared >= outer * outer)
-                continue;
-            if (squared <= inner * inner) {
-                _image.Blend(x, y, color);
-                continue;
-            }
-            const float coverage = outer - std::sqrt(squared);
-            _image.Blend(x, y, color, static_cast<int>(coverage * 255.0f));
-        }
+            const float coverage = outer - std::sqrt(dx * dx + dy * dy);
+            if (coverage > 0.0f)
+                _image.Blend(x, y, color, static_cast<int>(std::min(coverage, 1.0f) * 255.0f));
+        };
+        for (int x = static_cast<int>(std::floor(centre.x - outerHalf)); x < spanStart; ++x)
+            edge(x);
+        for (int x = std::max(spanEnd, spanStart); x <= static_cast<int>(std::ceil(centre.x + outerHalf));
+             ++x)
+            edge(x);
     }
 }
 

@@ -1,0 +1,157 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/PngFile.h"
+#include "tests/game/shell/services/TemporaryFolder.h"
+
+extern char** environ;
+
+namespace {
+
+using crowd::testing::TemporaryFolder;
+
+constexpr int kServerStartMilliseconds = 10000;
+
+// A virtual X server of our own, on a display number it picks; stopped when the object goes.
+class VirtualDisplay {
+public:
+    // None when no X server can be started here.
+    static std::optional<std::string> Start(VirtualDisplay& display) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return std::nullopt;
+        const std::string fd = std::to_string(ready[1]);
+        std::vector<std::string> arguments = {"Xvfb", "-displayfd",  fd,          "-screen",
+                                              "0",    "640x1000x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawnp(&display._server, "Xvfb", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(ready[1]);
+        if (spawned != 0) {
+            display._server = 0;
+            ::close(ready[0]);
+            return std::nullopt;
+        }
+        // The server writes its display number once it takes connections.
+        std::string number;
+        pollfd wait{ready[0], POLLIN, 0};
+        char byte = 0;
+        while (::poll(&wait, 1, kServerStartMilliseconds) == 1 && ::read(ready[0], &byte, 1) == 1 &&
+               byte != '\n')
+            number.push_back(byte);
+        ::close(ready[0]);
+        if (number.empty())
+            return std::nullopt;
+        return ":" + number;
+    }
+
+    VirtualDisplay() = default;
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        if (_server > 0) {
+            ::kill(_server, SIGTERM);
+            ::waitpid(_server, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t _server = 0;
+};
+
+// Runs the executable with `display` as its only display; its exit code.
+int RunCrowdOn(const std::string& display, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), CROWD_EXECUTABLE);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry = *variable;
+        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY="))
+            variables.emplace_back(entry);
+    }
+    variables.push_back("DISPLAY=" + display);
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Pixels in the colour of the player's name.
+int PlayerNamePixels(const render::Image& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const render::Pixel& pixel = picture.At(x, y);
+            count += pixel.r > 230 && pixel.g > 200 && pixel.g < 240 && pixel.b < 110 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(WindowRunTest, AWindowShowsTheCityAndThePicturesAreWhatItShowed) {
+    VirtualDisplay display;
+    const std::optional<std::string> name = VirtualDisplay::Start(display);
+    if (!name)
+        GTEST_SKIP() << "no X server could be started here (Debian: xvfb): the window is not tested";
+    TemporaryFolder scratch;
+    const auto early = scratch.path() / "early.png";
+    const auto later = scratch.path() / "later.png";
+
+    const int exitCode = RunCrowdOn(
+        *name, {"--window", "--seed", "3", "--no-save", "--data-dir", (scratch.path() / "data").string(),
+                "--input", std::string(CROWD_SOURCE_DIR) + "/assets/input/DefaultRun.json", "--screenshot",
+                later.string(), "--at", "6", "--screenshot", early.string(), "--at", "4"});
+
+    ASSERT_EQ(exitCode, 0);
+    const render::Image first = render::ReadPng(early);
+    const render::Image second = render::ReadPng(later);
+    EXPECT_EQ(first.width(), 540);
+    EXPECT_EQ(first.height(), 960);
+    EXPECT_GT(PlayerNamePixels(first), 20) << "the player's leader is named in the middle of the city";
+    EXPECT_GT(PlayerNamePixels(second), 20);
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.At(x, y) == second.At(x, y) ? 0 : 1;
+    EXPECT_GT(differing, 1000) << "the crowds walked between the two pictures";
+}
+
+TEST(WindowRunTest, AWindowAskedForWithoutADisplayIsAClearError) {
+    TemporaryFolder scratch;
+    EXPECT_EQ(
+        RunCrowdOn(":99999", {"--window", "--no-save", "--data-dir", (scratch.path() / "data").string()}), 1);
+}
+
+}  // namespace
