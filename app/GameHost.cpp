@@ -136,9 +136,12 @@ GameHost::~GameHost() {
     _printer.reset();
     _menu.reset();
     _gameScene.reset();
-    _application.Dispose();
+    // The scenes' objects go while the scheduler and the application's objects they may hold still
+    // live; then the application's container.
     _engine.scenes().OnSceneLoaded({});
     _engine.scenes().OnSceneUnloading({});
+    _engine.scenes().UnloadAll();
+    _application.Dispose();
 }
 
 // The shell asks a new player for a name before the first match; a headless run has nobody to ask.
