@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "app/MatchPrinter.h"
 #include "app/MenuStandIn.h"
@@ -14,6 +15,7 @@
 #include "game/shell/scenes/SceneNameConstants.h"
 #include "game/shell/settings/SettingsLoader.h"
 #include "game/shell/signals/Signals.h"
+#include "game/ui/bindings/LoadingSceneContextHolder.h"
 #include "game/ui/bindings/ScreenBindings.h"
 #include "game/wiring/ApplicationInstaller.h"
 #include "game/wiring/GameSceneInstaller.h"
@@ -104,6 +106,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
         _settings, Platform{_engine, _input.manager(), _scheduler, _advertising, _analytics});
     _application.Install(applicationBindings);
     _application.Build();
+    InjectLoadingScreen();
     EnsurePlayerName();
     auto bus = _application.Resolve<signals::SignalBus>();
     _menu = std::make_unique<MenuStandIn>(*bus, _scheduler);
@@ -142,6 +145,17 @@ GameHost::~GameHost() {
     _engine.scenes().OnSceneUnloading({});
     _engine.scenes().UnloadAll();
     _application.Dispose();
+}
+
+// The loading scene has no container of its own: the application's hands its screen the view model.
+void GameHost::InjectLoadingScreen() {
+    const engine::Scene* loading = _engine.scenes().GetSceneByName(SceneNameConstants::LoadingSceneName);
+    if (loading == nullptr)
+        return;
+    std::vector<LoadingSceneContextHolder*> holders;
+    loading->FindComponents(holders, true);
+    for (LoadingSceneContextHolder* holder : holders)
+        _application.Inject(*holder);
 }
 
 // The shell asks a new player for a name before the first match; a headless run has nobody to ask.

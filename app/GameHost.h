@@ -63,6 +63,7 @@ public:
     const SettingsAsset& settings() const { return _settings; }
 
 private:
+    void InjectLoadingScreen();
     void EnsurePlayerName();
     void OnSceneLoaded(engine::Scene& scene);
     void OnSceneUnloading(engine::Scene& scene);

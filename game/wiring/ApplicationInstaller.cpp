@@ -15,6 +15,7 @@
 #include "game/shell/services/NamesController.h"
 #include "game/shell/services/RateService.h"
 #include "game/shell/signals/Signals.h"
+#include "game/ui/screens/LoadingSceneContext.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputManager.h"
@@ -147,6 +148,15 @@ void ApplicationInstaller::BindScenes(di::Container& container) {
         })
         .AsSingle();
     container.BindSignal(&SceneChangeController::OnLocationSelected);
+    // The loading screen lives as long as the run; its handlers follow the scene changes.
+    container.Bind<LoadingSceneContext>()
+        .FromFactory([](di::Container& owner) {
+            return std::make_shared<LoadingSceneContext>(*owner.Resolve<Quotes>(),
+                                                         *owner.Resolve<IRandomService>());
+        })
+        .AsSingle();
+    container.BindSignal(&LoadingSceneContext::OnSceneChangedSlot);
+    container.BindSignal(&LoadingSceneContext::OnSceneLoadProgressChangedSlot);
 }
 
 // The profile keeps what the game cycle, the quests and the screens report.

@@ -1,7 +1,11 @@
 #include "platform/binding/BindingComponents.h"
 
+#include "platform/binding/ActiveSetter.h"
 #include "platform/binding/CommandBinding.h"
+#include "platform/binding/ComponentReferenceProvider.h"
+#include "platform/binding/FillWidthSetter.h"
 #include "platform/engine/ComponentTypes.h"
+#include "platform/engine/ui/CanvasGroup.h"
 
 namespace binding {
 
@@ -9,6 +13,17 @@ void RegisterBindingComponents(engine::ComponentTypes& types) {
     types.Register<CommandBinding>(
         "CommandBinding",
         [](CommandBinding& binding, const engine::FieldReader& fields) { binding.ReadFields(fields); });
+    types.Register<ActiveSetter>("ActiveSetter", [](ActiveSetter& setter, const engine::FieldReader& fields) {
+        setter.ReadFields(fields);
+    });
+    types.Register<FillWidthSetter>(
+        "FillWidthSetter",
+        [](FillWidthSetter& setter, const engine::FieldReader& fields) { setter.ReadSettings(fields); });
+    using CanvasGroupProvider = ComponentReferenceProvider<engine::CanvasGroup>;
+    types.Register<CanvasGroupProvider>("CanvasGroupProvider",
+                                        [](CanvasGroupProvider& provider, const engine::FieldReader& fields) {
+                                            provider.ReadFields(fields);
+                                        });
 }
 
 }  // namespace binding

@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "game/gameplay/scripts/SceneScripts.h"
+#include "game/ui/bindings/ScreenBindings.h"
+#include "platform/binding/BindingComponents.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/DataError.h"
 #include "platform/engine/FieldReader.h"
@@ -55,6 +57,8 @@ nlohmann::json ReadSettingsAsset() {
 GameDataEngine::GameDataEngine() : _engine(RepositorySettings()) {
     RegisterGameSceneStandIns(_engine.componentTypes());
     RegisterSceneScripts(_engine.componentTypes());
+    binding::RegisterBindingComponents(_engine.componentTypes());
+    RegisterScreenBindings(_engine.componentTypes());
     _scripts.Bind<Contexts>().FromInstance(_contexts);
     _scripts.Bind<signals::SignalBus>().AsSingle();
     _scripts.Bind<routines::Scheduler>().AsSingle();

@@ -1,10 +1,12 @@
 #include "game/ui/bindings/ScreenBindings.h"
 
+#include "game/ui/bindings/CircleFadeContextHolder.h"
 #include "game/ui/bindings/InvertedActiveSetter.h"
 #include "game/ui/bindings/KilledUiContextHolder.h"
 #include "game/ui/bindings/LabelBoolColorSwitcher.h"
 #include "game/ui/bindings/LabelTextColorSetter.h"
 #include "game/ui/bindings/LabelTextSetter.h"
+#include "game/ui/bindings/LoadingSceneContextHolder.h"
 #include "game/ui/bindings/LocalizeBinding.h"
 #include "game/ui/bindings/TextInputFieldTextProvider.h"
 #include "game/ui/bindings/TweenOpenCloseBinding.h"
@@ -41,7 +43,9 @@ void RegisterScreenBindings(engine::ComponentTypes& types) {
     RegisterPlain<TweenPlayBackBinding>(types, "TweenPlayBackBinding");
     RegisterWithSettings<InvertedActiveSetter>(types, "InvertedActiveSetter");
     RegisterWithSettings<TextInputFieldTextProvider>(types, "TextInputFieldTextProvider");
+    types.Register<CircleFadeContextHolder>("CircleFadeContextHolder");
     types.Register<KilledUiContextHolder>("KilledUiContextHolder");
+    types.Register<LoadingSceneContextHolder>("LoadingSceneContextHolder");
 }
 
 }  // namespace crowd
