@@ -39,7 +39,7 @@ bench: deps
 fuzz:
 	@scripts/install-deps.sh fuzz
 	cmake --preset fuzz
-	cmake --build --preset fuzz --target crowd_fuzzers
+	cmake --build --preset fuzz --target crowd_fuzzers $(BUILD_JOBS)
 	fuzz/run $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 format:
