@@ -1,5 +1,7 @@
 #include "platform/binding/BindingContextHolder.h"
 
+#include <utility>
+
 #include "platform/engine/SceneObject.h"
 
 namespace binding {
@@ -12,8 +14,9 @@ BindingContextHolder* BindingContextHolder::FindFor(const engine::SceneObject& o
     return nullptr;
 }
 
+// The old view model lives until every view has let it go.
 void BindingContextHolder::SetContext(std::shared_ptr<BindingContext> context) {
-    _context = std::move(context);
+    const std::shared_ptr<BindingContext> old = std::exchange(_context, std::move(context));
     _views.Notify([](IContextView& view) { view.OnContextChanged(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -19,8 +20,8 @@ public:
     CollectionBase& operator=(const CollectionBase&) = delete;
 
     virtual std::size_t Count() const = 0;
-    // nullptr past the end.
-    virtual BindingContext* ItemAt(std::size_t index) const = 0;
+    // Empty past the end.
+    virtual std::shared_ptr<BindingContext> ItemAt(std::size_t index) const = 0;
 
     // Listeners hear of every item added or removed.
     void AddListener(IPropertyListener& listener) { _listeners.Add(listener); }
@@ -47,13 +48,16 @@ public:
     BoundCollection() = default;
 
     std::size_t Count() const override { return _items.size(); }
-    BindingContext* ItemAt(std::size_t index) const override {
-        return index < _items.size() ? _items[index].get() : nullptr;
+    std::shared_ptr<BindingContext> ItemAt(std::size_t index) const override {
+        return index < _items.size() ? _items[index] : nullptr;
     }
     // The item at `index`; throws std::out_of_range past the end.
     T& operator[](std::size_t index) const { return *_items.at(index); }
 
+    // Raises std::invalid_argument for an empty pointer: every item is a view model.
     void Add(std::shared_ptr<T> item) {
+        if (!item)
+            throw std::invalid_argument("a list item must be a view model, not empty");
         _items.push_back(std::move(item));
         NotifyChanged();
     }

@@ -35,8 +35,8 @@ public:
         const std::type_info* valueType = nullptr;
         const ContextSchema& (*nested)() = nullptr;  // the nested or item view model's schema
         std::function<PropertyBase&(BindingContext&)> get;
-        BindingContext* (*context)(PropertyBase&) = nullptr;     // Kind::Context
-        CollectionBase* (*collection)(PropertyBase&) = nullptr;  // Kind::Collection
+        std::shared_ptr<BindingContext> (*context)(PropertyBase&) = nullptr;     // Kind::Context
+        std::shared_ptr<CollectionBase> (*collection)(PropertyBase&) = nullptr;  // Kind::Collection
     };
 
     struct Command {
@@ -120,13 +120,13 @@ void AddEntry(ContextSchema& schema, const PropertyEntry<T, V>& entry) {
     };
     if constexpr (Kind::kind == ContextSchema::Kind::Context) {
         property.nested = &SchemaOf<typename Kind::Nested>;
-        property.context = [](PropertyBase& bound) -> BindingContext* {
-            return static_cast<BoundProperty<V>&>(bound).Value().get();
+        property.context = [](PropertyBase& bound) -> std::shared_ptr<BindingContext> {
+            return static_cast<BoundProperty<V>&>(bound).Value();
         };
     } else if constexpr (Kind::kind == ContextSchema::Kind::Collection) {
         property.nested = &SchemaOf<typename Kind::Nested>;
-        property.collection = [](PropertyBase& bound) -> CollectionBase* {
-            return static_cast<BoundProperty<V>&>(bound).Value().get();
+        property.collection = [](PropertyBase& bound) -> std::shared_ptr<CollectionBase> {
+            return static_cast<BoundProperty<V>&>(bound).Value();
         };
     }
     schema.Add(std::move(property));

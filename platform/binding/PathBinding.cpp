@@ -25,6 +25,7 @@ void PathBinding::Release() {
     if (_leaf != nullptr)
         _leaf->RemoveListener(_leafListener);
     _leaf = nullptr;
+    _kept.clear();
 }
 
 void PathBinding::Follow() {
@@ -38,6 +39,9 @@ void PathBinding::Follow() {
         void operator()(CollectionBase& list) const {
             list.AddListener(binding);
             binding._watchedLists.push_back(&list);
+        }
+        void operator()(std::shared_ptr<const void> share) const {
+            binding._kept.push_back(std::move(share));
         }
     };
     BindingContext* owner = _path.WalkToOwner(*_root, schema, Watch{*this});

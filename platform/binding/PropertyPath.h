@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,8 +42,9 @@ public:
 
     // Walks from `root` to the view model that holds the last segment, calling `link(property)` for
     // every nested property and `link(collection)` for every list on the way, so that a caller can
-    // watch them. Gives nullptr (and the schema reached so far) when a nested view model is missing
-    // or an index is past the end of its list.
+    // watch them, and `link(share)` with a share of every list and view model it passes, so that a
+    // caller can keep them alive while it watches. Gives nullptr (and the schema reached so far)
+    // when a nested view model is missing or an index is past the end of its list.
     template <class Link>
     BindingContext* WalkToOwner(BindingContext& root, const ContextSchema*& schema, Link&& link) const;
 
@@ -65,18 +67,22 @@ BindingContext* PropertyPath::WalkToOwner(BindingContext& root, const ContextSch
             return nullptr;
         PropertyBase& bound = property->get(*owner);
         link(bound);
+        std::shared_ptr<BindingContext> next;
         if (property->kind == ContextSchema::Kind::Context) {
-            owner = property->context(bound);
+            next = property->context(bound);
         } else {
-            CollectionBase* items = property->collection(bound);
+            std::shared_ptr<CollectionBase> items = property->collection(bound);
             if (items == nullptr)
                 return nullptr;
             link(*items);
-            owner = items->ItemAt(segment.index.value_or(0));
+            next = items->ItemAt(segment.index.value_or(0));
+            link(std::shared_ptr<const void>(std::move(items)));
         }
         schema = &property->nested();
-        if (owner == nullptr)
+        if (next == nullptr)
             return nullptr;
+        owner = next.get();
+        link(std::shared_ptr<const void>(std::move(next)));
     }
     return owner;
 }

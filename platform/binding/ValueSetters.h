@@ -10,6 +10,20 @@
 #include "platform/engine/SceneObject.h"
 
 namespace binding {
+namespace detail {
+
+// The component a view part works on: the one its editor field names, or else the first of its
+// type on the part's own object; refused naming the field when there is none.
+template <class T>
+T* ReadPart(const engine::FieldReader& fields, const char* field, const engine::SceneObject& own,
+            const char* role) {
+    T* part = fields.Has(field) ? fields.ReadComponent<T>(field) : own.GetComponent<T>();
+    if (part == nullptr)
+        fields.Fail(field, "needs a " + ReadableTypeName(typeid(T)) + " to " + role);
+    return part;
+}
+
+}  // namespace detail
 
 // Receives a bound value and writes it into a target component of the view: by default the first
 // TTarget on the setter's own object. Editor fields: "path", and "target" (a component reference).
@@ -25,10 +39,7 @@ public:
 
     void ReadFields(const engine::FieldReader& fields) {
         ReadPath(fields);
-        _target = fields.Has("target") ? fields.ReadComponent<TTarget>("target")
-                                       : sceneObject().template GetComponent<TTarget>();
-        if (_target == nullptr)
-            fields.Fail("target", "needs a " + ReadableTypeName(typeid(TTarget)) + " to write to");
+        _target = detail::ReadPart<TTarget>(fields, "target", sceneObject(), "write to");
     }
 
 protected:
@@ -87,10 +98,7 @@ public:
 
     void ReadFields(const engine::FieldReader& fields) {
         ReadPath(fields);
-        _source = fields.Has("source") ? fields.ReadComponent<TSource>("source")
-                                       : sceneObject().template GetComponent<TSource>();
-        if (_source == nullptr)
-            fields.Fail("source", "needs a " + ReadableTypeName(typeid(TSource)) + " to read from");
+        _source = detail::ReadPart<TSource>(fields, "source", sceneObject(), "read from");
     }
 
 protected:

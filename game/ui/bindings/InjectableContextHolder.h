@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -19,7 +20,10 @@ public:
     InjectableContextHolder() { this->createContext(false); }
 
     // Takes the view model, which connects the views below the holder to it, then activates it.
+    // Raises std::invalid_argument for an empty pointer.
     void Construct(std::shared_ptr<T> context) {
+        if (!context)
+            throw std::invalid_argument("a holder is given an empty view model");
         T& activated = *context;
         this->Context(std::move(context));
         activated.Activate();

@@ -39,9 +39,10 @@ TEST(BoundCollectionTest, ReportsItemsAddedAndCleared) {
     rows.Add(std::make_shared<test_support::Row>());
     rows[0].Name("first");
     EXPECT_EQ(rows.Count(), 1u);
-    EXPECT_EQ(rows.ItemAt(0), &rows[0]);
+    EXPECT_EQ(rows.ItemAt(0).get(), &rows[0]);
     EXPECT_EQ(rows.ItemAt(1), nullptr);
     EXPECT_THROW(rows[1], std::out_of_range);
+    EXPECT_THROW(rows.Add(nullptr), std::invalid_argument);
 
     rows.Clear();
     EXPECT_EQ(rows.Count(), 0u);

@@ -74,6 +74,18 @@ TEST_F(ViewBindingTest, ASetterThatKeepsListeningShowsItsOwnObjectAgain) {
     EXPECT_TRUE(dialog.activeSelf());
 }
 
+TEST_F(ViewBindingTest, ARowViewFollowsTheItemNowAtItsIndex) {
+    holder().Context(screen);
+    screen->Rows()[2].Name("Ann");
+    screen->Rows().Clear();  // the items go; the view lets them go too
+    EXPECT_EQ(Text("Row2"), "Ann");
+
+    for (int i = 0; i < 3; ++i)
+        screen->Rows().Add(std::make_shared<test_support::Row>());
+    screen->Rows()[2].Name("Bo");
+    EXPECT_EQ(Text("Row2"), "Bo");
+}
+
 TEST_F(ViewBindingTest, ASetterStopsListeningWhileItsObjectIsInactive) {
     holder().Context(screen);
     root->Find("Title")->SetActive(false);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/tween/ValueTweens.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
 namespace tween {
@@ -72,6 +74,15 @@ TEST_F(TweenRunnerTest, ASequenceBeginsWithAPauseAndReadsItsStartWhenTheTweenBeg
     runner.Step(0.75f);
     EXPECT_FLOAT_EQ(value, 0.0f);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenRunnerTest, FadesACanvasGroupAfterAPause) {
+    engine::Engine engine{engine::testing::TestSettings()};
+    auto& group =
+        engine.scenes().CreateScene("Screens").CreateObject("Loading").AddComponent<engine::CanvasGroup>();
+    runner.Play(Sequence().AppendInterval(1.0f).Append(Alpha(group, 0.0f, 1.0f, Ease::Linear)));
+    runner.Step(1.5f);
+    EXPECT_FLOAT_EQ(group.alpha(), 0.5f);
 }
 
 TEST_F(TweenRunnerTest, ATweenStartedDuringAStepFirstMovesInTheNext) {

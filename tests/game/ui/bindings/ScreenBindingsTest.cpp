@@ -209,6 +209,7 @@ TEST_F(ScreenBindingsTest, AHolderGetsItsViewModelOnlyFromTheContainer) {
         R"({"name": "Title", "components": [{"type": "TextLabel"}, {"type": "LabelTextSetter", "fields": {"path": "Title"}}]})");
     auto& holder = *root->GetComponent<PanelHolder>();
     EXPECT_EQ(holder.context(), nullptr);  // it makes none by itself
+    EXPECT_THROW(holder.Construct(nullptr), std::invalid_argument);
 
     panel->Title.Value("Hello");
     holder.Construct(panel);
