@@ -9,10 +9,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return _sceneObject->transform();
-}
-
 void Component::enabled(bool value) {
     if (_enabled == value)
         return;

@@ -29,7 +29,7 @@ public:
     virtual ~Component() = default;
 
     SceneObject& sceneObject() const { return *_sceneObject; }
-    Transform& transform() const;
+    Transform& transform() const { return *_transform; }
 
     // The component's own flag; it is active and enabled when its object is also active in the
     // hierarchy of a loaded scene.
@@ -65,6 +65,7 @@ private:
     static void Call(Component& component, void (Component::*hook)(), const char* hookName);
 
     SceneObject* _sceneObject = nullptr;
+    Transform* _transform = nullptr;  // its object's, read on every frame without the object
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

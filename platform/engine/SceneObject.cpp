@@ -30,6 +30,7 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     }
     SceneObject& added = *child;
     added._parent = this;
+    added._transform._parent = &_transform;
     _children.push_back(std::move(child));
     added._scene = _scene;
     added.RefreshActivity();
@@ -57,6 +58,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     }
     Component& added = *component;
     added._sceneObject = this;
+    added._transform = &_transform;
     _components.push_back(std::move(component));
     RefreshComponent(added);
     return added;
@@ -141,6 +143,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
     std::unique_ptr<SceneObject> detached = std::move(*found);
     _children.erase(found);
     detached->_parent = nullptr;
+    detached->_transform._parent = nullptr;
     return detached;
 }
 

@@ -1,18 +1,6 @@
 #include "platform/engine/Transform.h"
 
-#include "platform/engine/SceneObject.h"
-
 namespace engine {
-
-Transform* Transform::parent() const {
-    SceneObject* parentObject = _sceneObject->parent();
-    return parentObject != nullptr ? &parentObject->transform() : nullptr;
-}
-
-Vector3 Transform::position() const {
-    const Transform* p = parent();
-    return p != nullptr ? p->TransformPoint(_localPosition) : _localPosition;
-}
 
 void Transform::position(const Vector3& value) {
     const Transform* p = parent();
@@ -27,11 +15,6 @@ Quaternion Transform::rotation() const {
 void Transform::rotation(const Quaternion& value) {
     const Transform* p = parent();
     _localRotation = p != nullptr ? glm::normalize(glm::inverse(p->rotation()) * value) : value;
-}
-
-float Transform::scale() const {
-    const Transform* p = parent();
-    return p != nullptr ? p->scale() * _localScale : _localScale;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation) {

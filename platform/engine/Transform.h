@@ -17,7 +17,7 @@ public:
 
     SceneObject& sceneObject() const { return *_sceneObject; }
     // The parent object's transform; nullptr for a root object.
-    Transform* parent() const;
+    Transform* parent() const { return _parent; }
 
     const Vector3& localPosition() const { return _localPosition; }
     void localPosition(const Vector3& value) { _localPosition = value; }
@@ -28,12 +28,14 @@ public:
     Vector3 localEulerAngles() const { return EulerAngles(_localRotation); }
     void localEulerAngles(const Vector3& degrees) { _localRotation = Euler(degrees); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
+    }
     void position(const Vector3& value);
     Quaternion rotation() const;
     void rotation(const Quaternion& value);
     // The world scale: the product of the local scales up the hierarchy.
-    float scale() const;
+    float scale() const { return _parent != nullptr ? _parent->scale() * _localScale : _localScale; }
     Vector3 eulerAngles() const { return EulerAngles(rotation()); }
     void eulerAngles(const Vector3& degrees) { rotation(Euler(degrees)); }
     void SetPositionAndRotation(const Vector3& worldPosition, const Quaternion& worldRotation);
@@ -48,7 +50,11 @@ public:
     Vector3 InverseTransformPoint(const Vector3& worldPoint) const;
 
 private:
+    friend class SceneObject;
+
     SceneObject* _sceneObject;
+    // Kept by the object as it joins or leaves a parent, so that a root answers without reading it.
+    Transform* _parent = nullptr;
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation = kIdentity;
     float _localScale = 1.0f;
