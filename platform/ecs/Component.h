@@ -33,7 +33,10 @@ public:
 
     template <class TComponent>
     TComponent* Make() {
-        return _created.Make<TComponent>();
+        TComponent* made = _created.Make<TComponent>();
+        // Room for every record of the store to be spare at once, so that Push never allocates.
+        _spare.reserve(_created.capacity());
+        return made;
     }
 
 private:
@@ -59,6 +62,8 @@ public:
         return _cells[static_cast<std::size_t>(index) * _capacity + static_cast<std::size_t>(storageSlot)];
     }
 
+    // Room for entities up to this storage slot.
+    std::size_t capacity() const { return _capacity; }
     // Makes room for entities up to `storageSlots`, growing by doubling.
     void Reserve(std::size_t storageSlots) {
         if (storageSlots <= _capacity)

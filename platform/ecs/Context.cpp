@@ -37,6 +37,7 @@ Entity& ContextBase::CreateEntityBase() {
         entity->_context = this;
         entity->_storageSlot = _storedEntities++;
         _componentTable.Reserve(static_cast<std::size_t>(_storedEntities));
+        ReserveSets();
         _entityOwners.emplace_back();
         entity->_table = &_componentTable;
     }
@@ -84,6 +85,16 @@ void ContextBase::Reset() {
     DestroyAllEntities();
 }
 
+void ContextBase::ReserveSets() {
+    // Only when the storage has grown: the sets then have room for every entity it can hold, so
+    // that no change of membership in play allocates.
+    const std::size_t storage = _componentTable.capacity();
+    if (storage == _setsReservedFor) return;
+    _setsReservedFor = storage;
+    _entities.Reserve(storage);
+    for (auto& [matcher, group] : _groups) group->Reserve(storage);
+}
+
 GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
     if (const auto found = _groups.find(matcher); found != _groups.end()) return *found->second;
     for (int index : matcher.indices()) {
@@ -94,6 +105,7 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
         }
     }
     auto group = MakeGroup(matcher);
+    group->Reserve(_componentTable.capacity());
     for (Entity* entity : _entities.members()) group->HandleEntitySilently(*entity);
     for (int index : matcher.indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(group.get());
     return *_groups.emplace(matcher, std::move(group)).first->second;

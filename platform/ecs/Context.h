@@ -74,6 +74,7 @@ private:
     void CheckChange(Entity& entity, int index, IComponent* component, const ComponentMask& componentsAfter);
     void DestroyEntity(Entity& entity);
     void OnEntityReleased(Entity& entity);
+    void ReserveSets();
 
     int _totalComponents;
     int _startCreationIndex;
@@ -94,6 +95,7 @@ private:
     std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> _groups;
     std::vector<std::vector<GroupBase*>> _groupsForIndex;
     std::vector<std::unique_ptr<IEntityIndex>> _entityIndices;
+    std::size_t _setsReservedFor = 0;  // the storage the sets have room for
 };
 
 // A context whose entities are of type TEntity.

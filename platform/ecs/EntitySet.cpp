@@ -21,8 +21,10 @@ bool EntitySet::contains(const Entity& entity) const {
 
 bool EntitySet::insert(Entity& entity) {
     const auto slot = static_cast<std::size_t>(entity.storageSlot());
-    if (slot >= _positions.size()) _positions.resize(std::max(slot + 1, _positions.size() * 2), kAbsent);
+    if (slot >= _positions.size()) Reserve(std::max(slot + 1, _positions.size() * 2));
     if (_positions[slot] != kAbsent) return false;
+    // The holes make the room for a new member before the list would grow.
+    if (_holes != 0 && _slots.size() == _slots.capacity()) compact();
     _positions[slot] = static_cast<std::int32_t>(_slots.size());
     _slots.push_back(&entity);
     ++_count;
@@ -43,6 +45,12 @@ bool EntitySet::erase(Entity& entity) {
     ++_holes;
     if (_holes > kEagerCompactHoles && _holes > _count) compact();
     return true;
+}
+
+void EntitySet::Reserve(std::size_t storageSlots) {
+    if (storageSlots > _positions.size()) _positions.resize(storageSlots, kAbsent);
+    // With room for a member of every slot, the list never grows: its holes make room first.
+    _slots.reserve(_positions.size());
 }
 
 void EntitySet::clear() {

@@ -18,6 +18,8 @@ public:
     bool insert(Entity& entity);
     bool erase(Entity& entity);
     void clear();
+    // Makes room for members up to storage slot `storageSlots`, so that inserting them allocates nothing.
+    void Reserve(std::size_t storageSlots);
 
     int count() const { return _count; }
     // The members in entry order. Valid until the set changes.

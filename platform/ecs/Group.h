@@ -38,6 +38,8 @@ public:
     const Matcher& matcher() const { return _matcher; }
     int count() const { return _entities.count(); }
     bool ContainsEntity(const Entity& entity) const { return _entities.contains(entity); }
+    // Makes room for members up to storage slot `storageSlots` (the context's storage).
+    void Reserve(std::size_t storageSlots) { _entities.Reserve(storageSlots); }
 
     // Observers are told of changes in the order they were added; they must outlive the group's use.
     void AddObserver(IGroupObserver& observer);

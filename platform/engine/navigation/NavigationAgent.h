@@ -20,7 +20,10 @@ class WalkableMap;
 // `remainingDistance()` is infinite. Switching it off drops its route and clears `isStopped`.
 class NavigationAgent : public Component {
 public:
-    NavigationAgent() { Clear(); }
+    NavigationAgent() {
+        _corners.reserve(kReservedCorners);
+        Clear();
+    }
     ~NavigationAgent() override;
 
     // Walking speed in units per second.
@@ -65,6 +68,10 @@ protected:
 
 private:
     friend class Navigation;
+
+    // Room made with the agent for a route's corners: routes over a city rarely have more, so
+    // finding one allocates nothing (a longer route grows the room once, and it stays).
+    static constexpr std::size_t kReservedCorners = 16;
 
     // Walks the route for `deltaTime` seconds.
     void Advance(float deltaTime, const WalkableMap& map);

@@ -47,8 +47,7 @@ std::uint64_t CellsBetween(std::int32_t low, std::int32_t high) {
 float BroadphaseGrid::ChooseCellSize(std::span<const BroadphaseCircle> circles) {
     // The typical radius from an even sample of the circles: a cheap, fixed choice whose only
     // effect is speed, as circles larger than it are looked at apart.
-    constexpr std::size_t kSamples = 64;
-    const std::size_t stride = std::max<std::size_t>(circles.size() / kSamples, 1);
+    const std::size_t stride = std::max<std::size_t>(circles.size() / kCellSizeSamples, 1);
     _extents.clear();
     float largest = 0.0f;
     for (std::size_t i = 0; i < circles.size(); ++i) {
@@ -285,6 +284,18 @@ void BroadphaseGrid::FindPairs(std::span<const BroadphaseCircle> circles, const 
         }
     }
     SortPairs(circles.size(), pairs);
+}
+
+void BroadphaseGrid::Reserve(std::size_t circles, std::size_t pairs) {
+    _extents.reserve(2 * kCellSizeSamples);  // an even sample is at most twice as large
+    _layerOf.reserve(circles);
+    _cells.reserve(circles);
+    _bucketOf.reserve(circles);
+    _large.reserve(circles);
+    _filed.reserve(circles);
+    // A layer's buckets are at most eight per circle and 64 more (see LayOutGrid).
+    _bucketStart.reserve(8 * circles + 64 * kLayerCount + 1);
+    _sortedPairs.reserve(pairs);
 }
 
 void BroadphaseGrid::SortPairs(std::size_t circleCount, std::vector<CirclePair>& pairs) {

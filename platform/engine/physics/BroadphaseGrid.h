@@ -53,6 +53,9 @@ public:
     void FindPairs(std::span<const BroadphaseCircle> circles, const LayerMasks& meets,
                    std::vector<CirclePair>& pairs);
 
+    // Makes room for sets of up to `circles` circles and `pairs` pairs.
+    void Reserve(std::size_t circles, std::size_t pairs);
+
 private:
     struct Cell {
         std::int32_t x;
@@ -84,7 +87,8 @@ private:
         std::uint32_t end;
     };
 
-    static constexpr std::uint8_t kApart = 0xFF;  // the layer of a circle not filed in the grids
+    static constexpr std::uint8_t kApart = 0xFF;
+    static constexpr std::size_t kCellSizeSamples = 64;  // the layer of a circle not filed in the grids
 
     float ChooseCellSize(std::span<const BroadphaseCircle> circles);
     void FileCircles(std::span<const BroadphaseCircle> circles);

@@ -42,6 +42,7 @@ struct ContactState {
     BroadphaseGrid::LayerMasks meets{};
     ActiveList<Collider> active;
     std::uint64_t lastActivation = 0;
+    std::size_t roomFor = 0;  // the colliders the lists have room for
     // Scratch of one step, kept for its capacity.
     std::vector<Collider*> live;
     BroadphaseGrid grid;
@@ -54,6 +55,24 @@ struct ContactState {
     std::vector<Contact> began;
 
     ContactState() { meets.fill(~std::uint32_t{0}); }
+
+    // Makes room for the lists of a step over `colliders` and a few contacts each, once the
+    // colliders reach a number they never had, so that a burst of contacts in play allocates
+    // nothing (only more than that grows a list).
+    void MakeRoom(std::size_t colliders) {
+        constexpr std::size_t kContactsPerCollider = 4;
+        if (colliders <= roomFor) {
+            return;
+        }
+        roomFor = colliders;
+        live.reserve(colliders);
+        circles.reserve(colliders);
+        grid.Reserve(colliders, colliders * kContactsPerCollider);
+        for (std::vector<Contact>* list : {&found, &contacts, &ended, &began}) {
+            list->reserve(colliders * kContactsPerCollider);
+        }
+        pairs.reserve(colliders * kContactsPerCollider);
+    }
 
     void UseLayers(const LayerMatrix& value) {
         if (value == layers) {
@@ -119,6 +138,7 @@ void Physics::Step(const LayerMatrix& layers) {
     state.UseLayers(layers);
     state.live.clear();
     state.active.ForEach([&state](Collider& collider) { state.live.push_back(&collider); });
+    state.MakeRoom(state.live.size());
     state.circles.resize(state.live.size());
     for (std::size_t i = 0; i < state.live.size(); ++i) {
         const Collider& collider = *state.live[i];

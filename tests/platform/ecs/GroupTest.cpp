@@ -99,6 +99,28 @@ TEST_F(GroupTest, MembersKeepTheirEntryOrder) {
               (std::vector<TestEntity*>{entities[0], entities[2], entities[4], entities[1]}));
 }
 
+TEST_F(GroupTest, MembersLeavingAndComingBackWhileTheListIsFullKeepTheEntryOrder) {
+    // 64 members fill the room a group first makes for the context's entities, so the members
+    // that come back are taken in by closing the holes of those that left.
+    auto& group = context.GetGroup(Of({kValue}));
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 64; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->Add(kValue, i);
+    }
+    for (std::size_t i : {10u, 20u, 30u}) entities[i]->RemoveComponent(kValue);
+    entities[20]->Add(kValue, 20);
+    entities[10]->Add(kValue, 10);
+
+    std::vector<TestEntity*> expected;
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (i != 10 && i != 20 && i != 30) expected.push_back(entities[i]);
+    }
+    expected.push_back(entities[20]);
+    expected.push_back(entities[10]);
+    EXPECT_EQ(MembersOf(group), expected);
+}
+
 TEST_F(GroupTest, SingleEntityIsNoneOneOrAnError) {
     auto& group = context.GetGroup(Of({kValue}));
     EXPECT_EQ(group.GetSingleEntity(), nullptr);
