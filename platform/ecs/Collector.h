@@ -53,7 +53,8 @@ template <class TEntity>
 std::unique_ptr<Collector<TEntity>> CreateCollector(Context<TEntity>& context,
                                                     std::initializer_list<TriggerOnEvent> triggers) {
     std::vector<std::pair<GroupBase*, GroupEvent>> groups;
-    for (const TriggerOnEvent& trigger : triggers) groups.emplace_back(&context.GetGroup(trigger.matcher), trigger.groupEvent);
+    for (const TriggerOnEvent& trigger : triggers)
+        groups.emplace_back(&context.GetGroup(trigger.matcher), trigger.groupEvent);
     return std::make_unique<Collector<TEntity>>(std::move(groups));
 }
 

@@ -16,7 +16,8 @@ public:
     bool none() const { return (_words[0] | _words[1]) == 0; }
 
     bool containsAll(const ComponentMask& other) const {
-        return (_words[0] & other._words[0]) == other._words[0] && (_words[1] & other._words[1]) == other._words[1];
+        return (_words[0] & other._words[0]) == other._words[0] &&
+               (_words[1] & other._words[1]) == other._words[1];
     }
     bool intersects(const ComponentMask& other) const {
         return ((_words[0] & other._words[0]) | (_words[1] & other._words[1])) != 0;

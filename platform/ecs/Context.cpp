@@ -67,7 +67,8 @@ void ContextBase::OnEntityReleased(Entity& entity) {
 void ContextBase::DestroyAllEntities() {
     const auto live = _entities.members();
     _destroyBuffer.assign(live.begin(), live.end());
-    for (Entity* entity : _destroyBuffer) entity->Destroy();
+    for (Entity* entity : _destroyBuffer)
+        entity->Destroy();
     _destroyBuffer.clear();
     if (_retainedEntities != 0) {
         throw EcsError("Context " + _contextInfo.name + " still has " + std::to_string(_retainedEntities) +
@@ -89,14 +90,17 @@ void ContextBase::ReserveSets() {
     // Only when the storage has grown: the sets then have room for every entity it can hold, so
     // that no change of membership in play allocates.
     const std::size_t storage = _componentTable.capacity();
-    if (storage == _setsReservedFor) return;
+    if (storage == _setsReservedFor)
+        return;
     _setsReservedFor = storage;
     _entities.Reserve(storage);
-    for (auto& [matcher, group] : _groups) group->Reserve(storage);
+    for (auto& [matcher, group] : _groups)
+        group->Reserve(storage);
 }
 
 GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
-    if (const auto found = _groups.find(matcher); found != _groups.end()) return *found->second;
+    if (const auto found = _groups.find(matcher); found != _groups.end())
+        return *found->second;
     for (int index : matcher.indices()) {
         if (index >= _totalComponents) {
             throw EcsError("Cannot make a group of " + _contextInfo.name + " for " + matcher.ToString() + "!",
@@ -106,8 +110,10 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
     }
     auto group = MakeGroup(matcher);
     group->Reserve(_componentTable.capacity());
-    for (Entity* entity : _entities.members()) group->HandleEntitySilently(*entity);
-    for (int index : matcher.indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(group.get());
+    for (Entity* entity : _entities.members())
+        group->HandleEntitySilently(*entity);
+    for (int index : matcher.indices())
+        _groupsForIndex[static_cast<std::size_t>(index)].push_back(group.get());
     return *_groups.emplace(matcher, std::move(group)).first->second;
 }
 
@@ -115,18 +121,21 @@ void ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> index) {
     const bool taken = std::any_of(_entityIndices.begin(), _entityIndices.end(),
                                    [&](const auto& existing) { return existing->name() == index->name(); });
     if (taken) {
-        throw EcsError("Cannot add the entity index '" + index->name() + "' to context " + _contextInfo.name + "!",
-                       "An index with this name has already been added.");
+        throw EcsError(
+            "Cannot add the entity index '" + index->name() + "' to context " + _contextInfo.name + "!",
+            "An index with this name has already been added.");
     }
     _entityIndices.push_back(std::move(index));
 }
 
 IEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const {
     for (const auto& index : _entityIndices) {
-        if (index->name() == name) return *index;
+        if (index->name() == name)
+            return *index;
     }
-    throw EcsError("Cannot find the entity index '" + std::string(name) + "' in context " + _contextInfo.name + "!",
-                   "Only indices that were added to the context can be read.");
+    throw EcsError(
+        "Cannot find the entity index '" + std::string(name) + "' in context " + _contextInfo.name + "!",
+        "Only indices that were added to the context can be read.");
 }
 
 void ContextBase::OnComponentAddedOrRemoved(Entity& entity, int index, IComponent* component) {
@@ -135,19 +144,23 @@ void ContextBase::OnComponentAddedOrRemoved(Entity& entity, int index, IComponen
     }
 }
 
-void ContextBase::OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) {
+void ContextBase::OnComponentReplaced(Entity& entity, int index, IComponent* previous,
+                                      IComponent* replacement) {
     for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
         group->UpdateEntity(entity, index, previous, replacement);
     }
 }
 
-void ContextBase::CheckChange(Entity& entity, int index, IComponent* component, const ComponentMask& componentsAfter) {
+void ContextBase::CheckChange(Entity& entity, int index, IComponent* component,
+                              const ComponentMask& componentsAfter) {
     for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
-        if (!group->checksEntries()) continue;
+        if (!group->checksEntries())
+            continue;
         // A member is asked only when its slot is replaced; an outsider only when it would enter.
         const bool member = group->ContainsEntity(entity);
         const bool replacing = component != nullptr && entity.HasComponent(index);
-        if (member == replacing) group->CheckEntry(entity, index, component, componentsAfter);
+        if (member == replacing)
+            group->CheckEntry(entity, index, component, componentsAfter);
     }
 }
 

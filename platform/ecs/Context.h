@@ -108,7 +108,9 @@ public:
     TEntity* CreateEntity() { return static_cast<TEntity*>(&CreateEntityBase()); }
 
     // The group for `matcher`, filled on the first request; the same matcher gives the same group.
-    Group<TEntity>& GetGroup(const Matcher& matcher) { return static_cast<Group<TEntity>&>(GetGroupBase(matcher)); }
+    Group<TEntity>& GetGroup(const Matcher& matcher) {
+        return static_cast<Group<TEntity>&>(GetGroupBase(matcher));
+    }
 
     // A copy of the live entities that stays valid while the caller changes or destroys entities.
     EntitySnapshot<TEntity> GetEntities() { return EntitySnapshot<TEntity>(snapshot()); }

@@ -15,21 +15,25 @@ std::string componentName(const ContextInfo& info, int index) {
 
 }  // namespace
 
-const ContextInfo& Entity::contextInfo() const { return _context->contextInfo(); }
+const ContextInfo& Entity::contextInfo() const {
+    return _context->contextInfo();
+}
 
 void Entity::requireEnabled(const char* action, int index) const {
-    if (_isEnabled) return;
-    throw EcsError(std::string("Cannot ") + action + " component '" + componentName(contextInfo(), index) + "' of " +
-                       ToString() + "!",
+    if (_isEnabled)
+        return;
+    throw EcsError(std::string("Cannot ") + action + " component '" + componentName(contextInfo(), index) +
+                       "' of " + ToString() + "!",
                    "The entity has been destroyed; destroyed entities cannot be changed.");
 }
 
 void Entity::AddComponent(int index, IComponent* component) {
     requireEnabled("add", index);
     if (HasComponent(index)) {
-        throw EcsError("Cannot add component '" + componentName(contextInfo(), index) + "' to " + ToString() + "!",
-                       "You should check if an entity already has the component before adding it or use "
-                       "entity.ReplaceComponent().");
+        throw EcsError(
+            "Cannot add component '" + componentName(contextInfo(), index) + "' to " + ToString() + "!",
+            "You should check if an entity already has the component before adding it or use "
+            "entity.ReplaceComponent().");
     }
     ComponentMask after = _mask;
     after.set(index);
@@ -49,15 +53,16 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     _context->CheckChange(*this, index, component, _mask);
     _table->at(index, _storageSlot) = component;
     _context->OnComponentReplaced(*this, index, previous, component);
-    if (previous != component) _table->pool(index).Push(previous);
+    if (previous != component)
+        _table->pool(index).Push(previous);
 }
 
 void Entity::RemoveComponent(int index) {
     requireEnabled("remove", index);
     if (!HasComponent(index)) {
-        throw EcsError("Cannot remove component '" + componentName(contextInfo(), index) + "' from " + ToString() +
-                           "!",
-                       "You should check if an entity has the component before removing it.");
+        throw EcsError(
+            "Cannot remove component '" + componentName(contextInfo(), index) + "' from " + ToString() + "!",
+            "You should check if an entity has the component before removing it.");
     }
     ComponentMask after = _mask;
     after.reset(index);
@@ -72,7 +77,8 @@ void Entity::RemoveComponent(int index) {
 void Entity::RemoveAllComponents() {
     for (int index = 0; index < totalComponents(); ++index) {
         IComponent* removed = _table->at(index, _storageSlot);
-        if (removed == nullptr) continue;
+        if (removed == nullptr)
+            continue;
         _table->at(index, _storageSlot) = nullptr;
         _mask.reset(index);
         _context->OnComponentAddedOrRemoved(*this, index, removed);
@@ -91,7 +97,9 @@ std::vector<const void*>& Entity::owners() const {
     return _context->_entityOwners[static_cast<std::size_t>(_storageSlot)];
 }
 
-int Entity::retainCount() const { return static_cast<int>(owners().size()); }
+int Entity::retainCount() const {
+    return static_cast<int>(owners().size());
+}
 
 bool Entity::isRetainedBy(const void* owner) const {
     const auto& held = owners();
@@ -112,15 +120,18 @@ void Entity::Release(const void* owner) {
         throw EcsError("Cannot release " + ToString() + "!", "The owner does not hold this entity.");
     }
     held.erase(found);
-    if (held.empty()) _context->OnEntityReleased(*this);
+    if (held.empty())
+        _context->OnEntityReleased(*this);
 }
 
 std::string Entity::ToString() const {
     std::string text = "Entity_" + std::to_string(_creationIndex) + "(";
     bool first = true;
     for (int index = 0; index < totalComponents(); ++index) {
-        if (!HasComponent(index)) continue;
-        if (!first) text += ", ";
+        if (!HasComponent(index))
+            continue;
+        if (!first)
+            text += ", ";
         text += componentName(contextInfo(), index);
         first = false;
     }

@@ -6,7 +6,8 @@
 namespace ecs {
 
 EntityLink::~EntityLink() {
-    if (_entity != nullptr) _entity->Release(this);
+    if (_entity != nullptr)
+        _entity->Release(this);
 }
 
 void EntityLink::Link(Entity& entity) {

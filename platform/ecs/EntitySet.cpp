@@ -21,10 +21,13 @@ bool EntitySet::contains(const Entity& entity) const {
 
 bool EntitySet::insert(Entity& entity) {
     const auto slot = static_cast<std::size_t>(entity.storageSlot());
-    if (slot >= _positions.size()) Reserve(std::max(slot + 1, _positions.size() * 2));
-    if (_positions[slot] != kAbsent) return false;
+    if (slot >= _positions.size())
+        Reserve(std::max(slot + 1, _positions.size() * 2));
+    if (_positions[slot] != kAbsent)
+        return false;
     // The holes make the room for a new member before the list would grow.
-    if (_holes != 0 && _slots.size() == _slots.capacity()) compact();
+    if (_holes != 0 && _slots.size() == _slots.capacity())
+        compact();
     _positions[slot] = static_cast<std::int32_t>(_slots.size());
     _slots.push_back(&entity);
     ++_count;
@@ -32,7 +35,8 @@ bool EntitySet::insert(Entity& entity) {
 }
 
 bool EntitySet::erase(Entity& entity) {
-    if (!contains(entity)) return false;
+    if (!contains(entity))
+        return false;
     auto& position = _positions[static_cast<std::size_t>(entity.storageSlot())];
     const auto erased = static_cast<std::size_t>(position);
     position = kAbsent;
@@ -43,19 +47,22 @@ bool EntitySet::erase(Entity& entity) {
     }
     _slots[erased] = nullptr;
     ++_holes;
-    if (_holes > kEagerCompactHoles && _holes > _count) compact();
+    if (_holes > kEagerCompactHoles && _holes > _count)
+        compact();
     return true;
 }
 
 void EntitySet::Reserve(std::size_t storageSlots) {
-    if (storageSlots > _positions.size()) _positions.resize(storageSlots, kAbsent);
+    if (storageSlots > _positions.size())
+        _positions.resize(storageSlots, kAbsent);
     // With room for a member of every slot, the list never grows: its holes make room first.
     _slots.reserve(_positions.size());
 }
 
 void EntitySet::clear() {
     for (Entity* entity : _slots) {
-        if (entity != nullptr) _positions[static_cast<std::size_t>(entity->storageSlot())] = kAbsent;
+        if (entity != nullptr)
+            _positions[static_cast<std::size_t>(entity->storageSlot())] = kAbsent;
     }
     _slots.clear();
     _holes = 0;
@@ -63,14 +70,16 @@ void EntitySet::clear() {
 }
 
 std::span<Entity* const> EntitySet::members() const {
-    if (_holes != 0) compact();
+    if (_holes != 0)
+        compact();
     return _slots;
 }
 
 void EntitySet::compact() const {
     std::size_t kept = 0;
     for (Entity* entity : _slots) {
-        if (entity == nullptr) continue;
+        if (entity == nullptr)
+            continue;
         _positions[static_cast<std::size_t>(entity->storageSlot())] = static_cast<std::int32_t>(kept);
         _slots[kept++] = entity;
     }
@@ -93,7 +102,8 @@ std::shared_ptr<const std::vector<Entity*>> SnapshotCache::Get(const EntitySet& 
 }
 
 void SnapshotCache::Invalidate() {
-    if (_current) _spare = std::move(_current);
+    if (_current)
+        _spare = std::move(_current);
 }
 
 }  // namespace ecs

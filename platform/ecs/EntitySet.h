@@ -28,7 +28,7 @@ public:
 private:
     void compact() const;
 
-    mutable std::vector<Entity*> _slots;      // members and holes (nullptr), in entry order
+    mutable std::vector<Entity*> _slots;           // members and holes (nullptr), in entry order
     mutable std::vector<std::int32_t> _positions;  // by storage slot: index into _slots, or -1
     mutable int _holes = 0;
     int _count = 0;
@@ -81,7 +81,8 @@ template <class TEntity>
 class EntitySnapshot {
 public:
     EntitySnapshot() = default;
-    explicit EntitySnapshot(std::shared_ptr<const std::vector<Entity*>> members) : _members(std::move(members)) {}
+    explicit EntitySnapshot(std::shared_ptr<const std::vector<Entity*>> members)
+        : _members(std::move(members)) {}
 
     EntityIterator<TEntity> begin() const { return EntityIterator<TEntity>(data()); }
     EntityIterator<TEntity> end() const { return EntityIterator<TEntity>(data() + size()); }

@@ -9,19 +9,23 @@ namespace ecs {
 
 void GroupBase::AddObserver(IGroupObserver& observer) {
     _observers.push_back(&observer);
-    if (observer.checksEntries()) ++_checkingObservers;
+    if (observer.checksEntries())
+        ++_checkingObservers;
 }
 
 void GroupBase::RemoveObserver(IGroupObserver& observer) {
     const auto found = std::find(_observers.begin(), _observers.end(), &observer);
-    if (found == _observers.end()) return;
+    if (found == _observers.end())
+        return;
     _observers.erase(found);
-    if (observer.checksEntries()) --_checkingObservers;
+    if (observer.checksEntries())
+        --_checkingObservers;
 }
 
 void GroupBase::HandleEntitySilently(Entity& entity) {
     if (_matcher.Matches(entity)) {
-        if (_entities.insert(entity)) _snapshot.Invalidate();
+        if (_entities.insert(entity))
+            _snapshot.Invalidate();
     } else if (_entities.erase(entity)) {
         _snapshot.Invalidate();
     }
@@ -40,33 +44,41 @@ void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component) {
 }
 
 void GroupBase::UpdateEntity(Entity& entity, int index, IComponent* previous, IComponent* replacement) {
-    if (!_entities.contains(entity)) return;
+    if (!_entities.contains(entity))
+        return;
     notifyRemoved(entity, index, previous);
     notifyAdded(entity, index, replacement);
 }
 
-void GroupBase::CheckEntry(Entity& entity, int index, IComponent* component, const ComponentMask& componentsAfter) {
-    if (!_matcher.Matches(componentsAfter)) return;
+void GroupBase::CheckEntry(Entity& entity, int index, IComponent* component,
+                           const ComponentMask& componentsAfter) {
+    if (!_matcher.Matches(componentsAfter))
+        return;
     for (IGroupObserver* observer : _observers) {
-        if (observer->checksEntries()) observer->CheckEntry(*this, entity, index, component);
+        if (observer->checksEntries())
+            observer->CheckEntry(*this, entity, index, component);
     }
 }
 
 Entity* GroupBase::singleEntity() const {
     const int members = _entities.count();
-    if (members == 0) return nullptr;
-    if (members == 1) return _entities.members().front();
+    if (members == 0)
+        return nullptr;
+    if (members == 1)
+        return _entities.members().front();
     throw EcsError("Cannot get the single entity from " + ToString() + "!\nGroup contains " +
                        std::to_string(members) + " entities.",
                    "Make sure that at most one entity matches the group before reading its single entity.");
 }
 
 void GroupBase::notifyAdded(Entity& entity, int index, IComponent* component) {
-    for (IGroupObserver* observer : _observers) observer->OnEntityAdded(*this, entity, index, component);
+    for (IGroupObserver* observer : _observers)
+        observer->OnEntityAdded(*this, entity, index, component);
 }
 
 void GroupBase::notifyRemoved(Entity& entity, int index, IComponent* component) {
-    for (IGroupObserver* observer : _observers) observer->OnEntityRemoved(*this, entity, index, component);
+    for (IGroupObserver* observer : _observers)
+        observer->OnEntityRemoved(*this, entity, index, component);
 }
 
 }  // namespace ecs

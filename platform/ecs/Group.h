@@ -85,7 +85,8 @@ public:
     // The members copied into `buffer`, which is emptied first and returned.
     std::vector<TEntity*>& GetEntities(std::vector<TEntity*>& buffer) const {
         buffer.clear();
-        for (Entity* entity : members()) buffer.push_back(static_cast<TEntity*>(entity));
+        for (Entity* entity : members())
+            buffer.push_back(static_cast<TEntity*>(entity));
         return buffer;
     }
 

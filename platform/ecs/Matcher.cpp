@@ -11,8 +11,9 @@ namespace {
 void appendSorted(std::vector<int>& target, std::span<const int> indices) {
     for (int index : indices) {
         if (index < 0 || index >= ComponentMask::kCapacity) {
-            throw EcsError("Invalid component index " + std::to_string(index) + " in a matcher!",
-                           "Component indices run from 0 to " + std::to_string(ComponentMask::kCapacity - 1) + ".");
+            throw EcsError(
+                "Invalid component index " + std::to_string(index) + " in a matcher!",
+                "Component indices run from 0 to " + std::to_string(ComponentMask::kCapacity - 1) + ".");
         }
         target.push_back(index);
     }
@@ -33,24 +34,30 @@ std::vector<int> singleIndices(std::initializer_list<std::reference_wrapper<cons
     return indices;
 }
 
-std::span<const std::string_view> namesOf(std::initializer_list<std::reference_wrapper<const Matcher>> matchers) {
-    return matchers.size() == 0 ? std::span<const std::string_view>{} : matchers.begin()->get().componentNames();
+std::span<const std::string_view> namesOf(
+    std::initializer_list<std::reference_wrapper<const Matcher>> matchers) {
+    return matchers.size() == 0 ? std::span<const std::string_view>{}
+                                : matchers.begin()->get().componentNames();
 }
 
 ComponentMask maskOf(std::span<const int> indices) {
     ComponentMask mask;
-    for (int index : indices) mask.set(index);
+    for (int index : indices)
+        mask.set(index);
     return mask;
 }
 
 void printPart(std::string& out, std::string_view label, std::span<const int> indices,
                std::span<const std::string_view> names) {
-    if (indices.empty()) return;
-    if (!out.empty()) out += '.';
+    if (indices.empty())
+        return;
+    if (!out.empty())
+        out += '.';
     out += label;
     out += '(';
     for (std::size_t i = 0; i < indices.size(); ++i) {
-        if (i != 0) out += ", ";
+        if (i != 0)
+            out += ", ";
         const auto index = static_cast<std::size_t>(indices[i]);
         out += index < names.size() ? std::string(names[index]) : std::to_string(index);
     }
@@ -59,7 +66,9 @@ void printPart(std::string& out, std::string_view label, std::span<const int> in
 
 }  // namespace
 
-Matcher Matcher::AllOf(std::initializer_list<int> indices) { return AllOf(std::span<const int>(indices)); }
+Matcher Matcher::AllOf(std::initializer_list<int> indices) {
+    return AllOf(std::span<const int>(indices));
+}
 
 Matcher Matcher::AllOf(std::span<const int> indices) {
     Matcher matcher;
@@ -74,7 +83,9 @@ Matcher Matcher::AllOf(std::initializer_list<std::reference_wrapper<const Matche
     return matcher;
 }
 
-Matcher Matcher::AnyOf(std::initializer_list<int> indices) { return AnyOf(std::span<const int>(indices)); }
+Matcher Matcher::AnyOf(std::initializer_list<int> indices) {
+    return AnyOf(std::span<const int>(indices));
+}
 
 Matcher Matcher::AnyOf(std::span<const int> indices) {
     Matcher matcher;
@@ -113,7 +124,9 @@ void Matcher::Update() {
     _noneOfMask = maskOf(_noneOf);
 }
 
-bool Matcher::Matches(const Entity& entity) const { return Matches(entity.componentMask()); }
+bool Matcher::Matches(const Entity& entity) const {
+    return Matches(entity.componentMask());
+}
 
 std::string Matcher::ToString() const {
     std::string out;
@@ -123,18 +136,27 @@ std::string Matcher::ToString() const {
     return out;
 }
 
-TriggerOnEvent Matcher::Added() const { return {*this, GroupEvent::Added}; }
-TriggerOnEvent Matcher::Removed() const { return {*this, GroupEvent::Removed}; }
-TriggerOnEvent Matcher::AddedOrRemoved() const { return {*this, GroupEvent::AddedOrRemoved}; }
+TriggerOnEvent Matcher::Added() const {
+    return {*this, GroupEvent::Added};
+}
+TriggerOnEvent Matcher::Removed() const {
+    return {*this, GroupEvent::Removed};
+}
+TriggerOnEvent Matcher::AddedOrRemoved() const {
+    return {*this, GroupEvent::AddedOrRemoved};
+}
 
 std::size_t Matcher::Hash() const {
     std::size_t hash = 0;
     auto mix = [&hash](int value) { hash = hash * 1000003u ^ static_cast<std::size_t>(value); };
-    for (int index : _allOf) mix(index);
+    for (int index : _allOf)
+        mix(index);
     mix(-1);
-    for (int index : _anyOf) mix(index);
+    for (int index : _anyOf)
+        mix(index);
     mix(-2);
-    for (int index : _noneOf) mix(index);
+    for (int index : _noneOf)
+        mix(index);
     return hash;
 }
 

@@ -33,7 +33,8 @@ public:
 
     bool Matches(const Entity& entity) const;
     bool Matches(const ComponentMask& components) const {
-        return components.containsAll(_allOfMask) && (_anyOfMask.none() || components.intersects(_anyOfMask)) &&
+        return components.containsAll(_allOfMask) &&
+               (_anyOfMask.none() || components.intersects(_anyOfMask)) &&
                !components.intersects(_noneOfMask);
     }
 

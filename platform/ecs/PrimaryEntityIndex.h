@@ -21,13 +21,15 @@ public:
 
     PrimaryEntityIndex(std::string name, Group<TEntity>& group, KeyFunction getKey)
         : _name(std::move(name)), _group(group), _getKey(std::move(getKey)) {
-        for (TEntity* entity : _group) Index(*entity, nullptr);
+        for (TEntity* entity : _group)
+            Index(*entity, nullptr);
         _group.AddObserver(*this);
     }
 
     ~PrimaryEntityIndex() override {
         _group.RemoveObserver(*this);
-        for (auto& [key, entity] : _entities) entity->Release(this);
+        for (auto& [key, entity] : _entities)
+            entity->Release(this);
     }
 
     const std::string& name() const override { return _name; }
@@ -56,14 +58,16 @@ private:
 
     void OnEntityRemoved(GroupBase&, Entity& entity, int, IComponent* component) override {
         const auto found = _entities.find(_getKey(static_cast<TEntity&>(entity), component));
-        if (found == _entities.end() || found->second != &entity) return;
+        if (found == _entities.end() || found->second != &entity)
+            return;
         _entities.erase(found);
         entity.Release(this);
     }
 
     void Index(TEntity& entity, IComponent* component) {
         CheckEntry(_group, entity, -1, component);
-        if (_entities.emplace(_getKey(entity, component), &entity).second) entity.Retain(this);
+        if (_entities.emplace(_getKey(entity, component), &entity).second)
+            entity.Retain(this);
     }
 
     static std::string Describe(const TKey& key) {

@@ -3,28 +3,36 @@
 namespace ecs {
 
 Systems& Systems::Add(std::shared_ptr<ISystem> system) {
-    if (auto* initialize = dynamic_cast<IInitializeSystem*>(system.get())) _initializeSystems.push_back(initialize);
-    if (auto* execute = dynamic_cast<IExecuteSystem*>(system.get())) _executeSystems.push_back(execute);
-    if (auto* cleanup = dynamic_cast<ICleanupSystem*>(system.get())) _cleanupSystems.push_back(cleanup);
-    if (auto* tearDown = dynamic_cast<ITearDownSystem*>(system.get())) _tearDownSystems.push_back(tearDown);
+    if (auto* initialize = dynamic_cast<IInitializeSystem*>(system.get()))
+        _initializeSystems.push_back(initialize);
+    if (auto* execute = dynamic_cast<IExecuteSystem*>(system.get()))
+        _executeSystems.push_back(execute);
+    if (auto* cleanup = dynamic_cast<ICleanupSystem*>(system.get()))
+        _cleanupSystems.push_back(cleanup);
+    if (auto* tearDown = dynamic_cast<ITearDownSystem*>(system.get()))
+        _tearDownSystems.push_back(tearDown);
     _systems.push_back(std::move(system));
     return *this;
 }
 
 void Systems::Initialize() {
-    for (IInitializeSystem* system : _initializeSystems) system->Initialize();
+    for (IInitializeSystem* system : _initializeSystems)
+        system->Initialize();
 }
 
 void Systems::Execute() {
-    for (IExecuteSystem* system : _executeSystems) system->Execute();
+    for (IExecuteSystem* system : _executeSystems)
+        system->Execute();
 }
 
 void Systems::Cleanup() {
-    for (ICleanupSystem* system : _cleanupSystems) system->Cleanup();
+    for (ICleanupSystem* system : _cleanupSystems)
+        system->Cleanup();
 }
 
 void Systems::TearDown() {
-    for (ITearDownSystem* system : _tearDownSystems) system->TearDown();
+    for (ITearDownSystem* system : _tearDownSystems)
+        system->TearDown();
 }
 
 template <class Step>

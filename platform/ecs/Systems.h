@@ -41,7 +41,10 @@ public:
 
 // An ordered list of systems that is itself a system: each step reaches every member with that
 // role in the order of addition, and a member that is a list runs its own members at its place.
-class Systems : public IInitializeSystem, public IExecuteSystem, public ICleanupSystem, public ITearDownSystem {
+class Systems : public IInitializeSystem,
+                public IExecuteSystem,
+                public ICleanupSystem,
+                public ITearDownSystem {
 public:
     Systems& Add(std::shared_ptr<ISystem> system);
 

@@ -11,12 +11,11 @@ using ValueIndex = PrimaryEntityIndex<TestEntity, int>;
 class EntityIndexTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto index = std::make_unique<ValueIndex>("Value", context.GetGroup(Of({kValue})),
-                                                  [](TestEntity& entity, IComponent* component) {
-                                                      auto* value = component != nullptr ? component
-                                                                                         : entity.GetComponent(kValue);
-                                                      return static_cast<ValueComponent*>(value)->value;
-                                                  });
+        auto index = std::make_unique<ValueIndex>(
+            "Value", context.GetGroup(Of({kValue})), [](TestEntity& entity, IComponent* component) {
+                auto* value = component != nullptr ? component : entity.GetComponent(kValue);
+                return static_cast<ValueComponent*>(value)->value;
+            });
         context.AddEntityIndex(std::move(index));
     }
 

@@ -147,9 +147,11 @@ TEST_F(EntityTest, ResetWithAHeldEntityRaisesButStillResets) {
 }
 
 TEST_F(EntityTest, SnapshotOfTheContextSurvivesDestruction) {
-    for (int i = 0; i < 3; ++i) context.CreateEntity();
+    for (int i = 0; i < 3; ++i)
+        context.CreateEntity();
     auto entities = context.GetEntities();
-    for (TestEntity* entity : entities) entity->Destroy();
+    for (TestEntity* entity : entities)
+        entity->Destroy();
     EXPECT_EQ(entities.size(), 3u);
     EXPECT_EQ(context.count(), 0);
 }

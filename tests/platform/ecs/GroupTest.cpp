@@ -23,7 +23,9 @@ private:
     }
 };
 
-std::vector<TestEntity*> MembersOf(Group<TestEntity>& group) { return {group.begin(), group.end()}; }
+std::vector<TestEntity*> MembersOf(Group<TestEntity>& group) {
+    return {group.begin(), group.end()};
+}
 
 class GroupTest : public ::testing::Test {
 protected:
@@ -108,13 +110,15 @@ TEST_F(GroupTest, MembersLeavingAndComingBackWhileTheListIsFullKeepTheEntryOrder
         entities.push_back(context.CreateEntity());
         entities.back()->Add(kValue, i);
     }
-    for (std::size_t i : {10u, 20u, 30u}) entities[i]->RemoveComponent(kValue);
+    for (std::size_t i : {10u, 20u, 30u})
+        entities[i]->RemoveComponent(kValue);
     entities[20]->Add(kValue, 20);
     entities[10]->Add(kValue, 10);
 
     std::vector<TestEntity*> expected;
     for (std::size_t i = 0; i < entities.size(); ++i) {
-        if (i != 10 && i != 20 && i != 30) expected.push_back(entities[i]);
+        if (i != 10 && i != 20 && i != 30)
+            expected.push_back(entities[i]);
     }
     expected.push_back(entities[20]);
     expected.push_back(entities[10]);
@@ -133,7 +137,8 @@ TEST_F(GroupTest, SingleEntityIsNoneOneOrAnError) {
 
 TEST_F(GroupTest, SnapshotStaysValidWhileEntitiesChange) {
     auto& group = context.GetGroup(Of({kValue}));
-    for (int i = 0; i < 4; ++i) context.CreateEntity()->Add(kValue, i);
+    for (int i = 0; i < 4; ++i)
+        context.CreateEntity()->Add(kValue, i);
 
     auto snapshot = group.GetEntities();
     for (TestEntity* entity : snapshot) {
