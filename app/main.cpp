@@ -51,7 +51,9 @@ bool LockDataFolder(const std::filesystem::path& folder, bool save,
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The run itself reports its errors as one line; what else throws here is a fault in setting up
+// the options, which should stop the program.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App cli{"crowd: plays whole crowd matches on the demo city, in a window or headless"};
     bool play = false;
     std::filesystem::path inputScript;

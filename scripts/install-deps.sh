@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing; with the argument "fuzz", also
-# those of the fuzz targets (clang and its libFuzzer and sanitizer runtimes).
+# those of the fuzz targets (clang and its libFuzzer and sanitizer runtimes); with "ci", also the
+# tools CI checks the code with (clang, clang-tidy, clang-format).
 # As root it calls apt-get; otherwise it prints the command to run.
 set -euo pipefail
 
 packages=(nlohmann-json3-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
           libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core xvfb
           cmake ninja-build g++)
-if [ "${1:-}" = fuzz ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+case "${1:-}" in
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  ci) packages+=(clang clang-tidy clang-format) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -55,7 +55,7 @@ Resources::~Resources() = default;
 
 std::filesystem::path Resources::PathOf(std::string_view folder, std::string_view name,
                                         std::string_view extension) const {
-    const std::filesystem::path path = _assetsFolder / folder / (std::string(name) + std::string(extension));
+    std::filesystem::path path = _assetsFolder / folder / (std::string(name) + std::string(extension));
     if (!IsPlainName(name))
         throw DataError(path.string(), "", "", "not a plain asset name: '" + std::string(name) + "'");
     return path;

@@ -57,7 +57,7 @@ char TextOf(unsigned char byte) {
         return '\n';
     if (byte == 0x7f || byte == 0x08)
         return '\b';
-    return byte >= 0x20 ? static_cast<char>(byte) : 0;  // printable, or a byte of a UTF-8 character
+    return byte >= 0x20 ? static_cast<char>(byte) : '\0';  // printable, or a byte of a UTF-8 character
 }
 
 }  // namespace

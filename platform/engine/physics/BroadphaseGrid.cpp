@@ -11,7 +11,7 @@ namespace {
 
 // Keeps far or NaN coordinates within int range; such circles only meet others as far out.
 std::int32_t CellCoordinate(float world, float cellSize) {
-    constexpr float kLimit = static_cast<float>(std::numeric_limits<std::int32_t>::max() / 2);
+    constexpr float kLimit = static_cast<float>(std::numeric_limits<std::int32_t>::max()) / 2.0f;
     const float cell = std::floor(world / cellSize);
     if (!(cell > -kLimit)) {
         return static_cast<std::int32_t>(-kLimit);
@@ -303,7 +303,7 @@ void BroadphaseGrid::SortPairs(std::size_t circleCount, std::vector<CirclePair>&
     // linear in the pairs where a comparison sort would not be.
     const auto count = static_cast<std::uint64_t>(circleCount);
     const auto key = [count](const CirclePair& pair) { return pair.first * count + pair.second; };
-    const int bits = std::bit_width(count * count);
+    const int bits = static_cast<int>(std::bit_width(count * count));
     _sortedPairs.resize(pairs.size());
     for (int shift = 0; shift < bits; shift += 8) {
         std::array<std::uint32_t, 257> start{};
