@@ -11,7 +11,7 @@
 namespace crowd {
 namespace {
 
-HostOptions DemoCity(const testing::TemporaryFolder& folder) {
+HostOptions DemoCity(const test_support::TemporaryFolder& folder) {
     HostOptions options;
     options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
     options.seed = 3;
@@ -22,8 +22,8 @@ HostOptions DemoCity(const testing::TemporaryFolder& folder) {
 // The game's own cycle: the game scene is asked for one second after the start, loads over a few
 // frames next to the loading scene, sets a match up, and the start menu opens two seconds later.
 TEST(GameCycleTest, TheFirstMatchStartsOnceTheGameSceneHasLoadedAndTheNameIsChecked) {
-    testing::ConsoleCapture console;
-    testing::TemporaryFolder folder;
+    test_support::ConsoleCapture console;
+    test_support::TemporaryFolder folder;
     const HostOptions options = DemoCity(folder);
     GameHost host(options, nullptr);
     host.StartMatch();
@@ -34,7 +34,7 @@ TEST(GameCycleTest, TheFirstMatchStartsOnceTheGameSceneHasLoadedAndTheNameIsChec
     engine::SceneManager& scenes = host.engine().scenes();
     ASSERT_NE(scenes.GetSceneByName("LoadScene"), nullptr) << "the loading scene stays";
     EXPECT_EQ(scenes.activeScene()->name(), "City");
-    EXPECT_EQ(testing::TemporaryFolder::Read(options.dataDirectory / "QuestDb.json"),
+    EXPECT_EQ(test_support::TemporaryFolder::Read(options.dataDirectory / "QuestDb.json"),
               R"({"CompletedQuests":[],"ItemCountSum":{},"ItemCountMax":{}})");
 
     host.engine().Run();  // to the end of the match
@@ -45,8 +45,8 @@ TEST(GameCycleTest, TheFirstMatchStartsOnceTheGameSceneHasLoadedAndTheNameIsChec
 }
 
 TEST(GameCycleTest, AGameSceneThatCannotBeSetUpStopsTheStartWithItsReason) {
-    testing::ConsoleCapture console;
-    testing::TemporaryFolder folder;
+    test_support::ConsoleCapture console;
+    test_support::TemporaryFolder folder;
     GameHost host(DemoCity(folder), nullptr,
                   [](SettingsAsset& settings) { settings.CharPool.ObjectName = "Nothing"; });
     try {

@@ -15,8 +15,8 @@ namespace crowd {
 namespace {
 
 TEST(PlayerControlTest, TheDefaultRunSteersTheLeaderThroughTheStreetsAndItsCrowdGrows) {
-    testing::ConsoleCapture console;
-    testing::TemporaryFolder folder;
+    test_support::ConsoleCapture console;
+    test_support::TemporaryFolder folder;
     HostOptions options;
     options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
     options.seed = 11;

@@ -12,7 +12,7 @@ namespace crowd {
 namespace {
 
 TEST(PlayerInputTest, TextTypedByTheScriptGoesToTheFieldWithTheFocus) {
-    testing::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     const auto script = folder.path() / "name.json";
     std::ofstream(script) << R"({"events": [{"at": 0, "type": "Ann"}, {"at": 0.1, "press": "Enter"}]})";
     const auto assets = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";

@@ -18,7 +18,7 @@ extern char** environ;
 
 namespace {
 
-using crowd::testing::TemporaryFolder;
+using crowd::test_support::TemporaryFolder;
 
 struct Finished {
     int exitCode;

@@ -18,8 +18,8 @@ struct PlayedMatch {
 
 // One whole match on the demo city, from a fresh profile in a folder of its own.
 PlayedMatch PlaySeededMatch(std::uint64_t seed) {
-    testing::ConsoleCapture console;
-    testing::TemporaryFolder folder;
+    test_support::ConsoleCapture console;
+    test_support::TemporaryFolder folder;
     HostOptions options;
     options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
     options.seed = seed;

@@ -19,7 +19,7 @@ extern char** environ;
 
 namespace {
 
-using crowd::testing::TemporaryFolder;
+using crowd::test_support::TemporaryFolder;
 
 constexpr int kServerStartMilliseconds = 10000;
 

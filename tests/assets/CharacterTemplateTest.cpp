@@ -8,7 +8,7 @@
 #include "platform/engine/Scene.h"
 #include "tests/assets/GameDataTestSupport.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 namespace {
 
 // Copies of the character template that the pool hands out to bots and pedestrians.
@@ -67,4 +67,4 @@ TEST_F(CharacterTemplateTest, TheSkinTableShowsOwnPartsAndAMaterialForEverySkinT
 }
 
 }  // namespace
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

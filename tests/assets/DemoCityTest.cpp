@@ -24,7 +24,7 @@
 #include "tests/assets/GameDataTestSupport.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 namespace {
 
 using ::testing::IsEmpty;
@@ -59,7 +59,7 @@ protected:
         throw std::runtime_error("no marker tagged " + std::string(tag));
     }
 
-    engine::testing::ConsoleCapture console;
+    engine::test_support::ConsoleCapture console;
     GameDataEngine data;
     engine::Scene& city = data.LoadDemoCity();
 };
@@ -228,4 +228,4 @@ TEST_F(DemoCityTest, TheStreetLightsComeOnASecondAfterTheStart) {
 }
 
 }  // namespace
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

@@ -21,7 +21,7 @@
 #include "platform/routines/Scheduler.h"
 #include "platform/signals/SignalBus.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 namespace {
 
 using engine::FieldReader;
@@ -135,4 +135,4 @@ std::vector<DailyRewardItem> ReadDailyRewardData(engine::Resources& resources) {
     return rewards;
 }
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

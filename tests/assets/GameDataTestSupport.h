@@ -12,7 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "tests/assets/GameSceneStandIns.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // The repository's assets folder, found through CROWD_SOURCE_DIR: the environment variable when it
 // is set, otherwise the build's definition.
@@ -66,4 +66,4 @@ struct DailyRewardItem {
 QuestData ReadQuestData(engine::Resources& resources);
 std::vector<DailyRewardItem> ReadDailyRewardData(engine::Resources& resources);
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

@@ -6,7 +6,7 @@
 
 #include "tests/assets/GameDataTestSupport.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 namespace {
 
 class GameResourcesTest : public ::testing::Test {
@@ -71,4 +71,4 @@ TEST_F(GameResourcesTest, TheSettingsNameScenesAndATemplateThatExist) {
 }
 
 }  // namespace
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

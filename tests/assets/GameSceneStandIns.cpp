@@ -13,7 +13,7 @@
 #include "platform/engine/navigation/NavigationAgent.h"
 #include "platform/engine/physics/Collider.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 namespace {
 
 using engine::FieldReader;
@@ -116,4 +116,4 @@ void RegisterGameSceneStandIns(engine::ComponentTypes& types) {
     types.Register<UnlinkerStandIn>("Unlinker");
 }
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

@@ -28,7 +28,7 @@ inline void PrintTo(CharViewType type, std::ostream* out) {
 // Stand-ins for the game's scene scripts, registered under the game's type names with readers of
 // the same editor fields, so that the game's data can be loaded and checked before the real
 // classes exist. Every reader checks that its references resolve to the expected kind of part.
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // A view component: one scene script of a view's list, which puts one or more engine parts or
 // values into the entity its view is bound to, replacing what the entity holds or adding to it.
@@ -119,4 +119,4 @@ class UnlinkerStandIn final : public engine::Component {};
 // Registers every stand-in under the game's type name.
 void RegisterGameSceneStandIns(engine::ComponentTypes& types);
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

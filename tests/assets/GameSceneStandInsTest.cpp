@@ -7,7 +7,7 @@
 #include "platform/engine/SceneFileReader.h"
 #include "tests/assets/GameDataTestSupport.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 namespace {
 
 // A component of the game's, on an object "A" that also carries a collider, and the field at fault.
@@ -56,4 +56,4 @@ INSTANTIATE_TEST_SUITE_P(
                      "PlayerCharViews._playerViews[0].QuestId"}));
 
 }  // namespace
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

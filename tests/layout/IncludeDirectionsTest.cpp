@@ -40,7 +40,7 @@ TEST(IncludeDirectionsTest, FollowsTheFolderRules) {
 }
 
 TEST(IncludeDirectionsTest, ReportsAForbiddenIncludeOnOneLineNamingBothFiles) {
-    crowd::testing::TemporaryFolder root;
+    crowd::test_support::TemporaryFolder root;
     root.Write("game/ecs/Model.h", "#pragma once\n#include \"game/gameplay/views/CharView.h\"\n");
     root.Write("app/Main.cpp", "#include \"game/ecs/Model.h\"\n");
     // An include relative to the file's own folder resolves there.

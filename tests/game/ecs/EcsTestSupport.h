@@ -7,7 +7,7 @@
 #include "platform/ecs/Collector.h"
 #include "platform/ecs/Systems.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // Runs the systems' per-frame step once each, in the order given, as a pass of the runner's list
 // does.
@@ -36,4 +36,4 @@ private:
     std::unique_ptr<ecs::Collector<GameEntity>> _removed;
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

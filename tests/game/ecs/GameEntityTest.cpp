@@ -10,7 +10,7 @@
 namespace crowd {
 namespace {
 
-using testing::Reports;
+using test_support::Reports;
 
 class GameEntityTest : public ::testing::Test {
 protected:

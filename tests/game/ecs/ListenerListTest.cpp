@@ -8,9 +8,9 @@
 namespace crowd {
 namespace {
 
+using test_support::Reports;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::Reports;
 
 struct Listener : IFollowersCounterListener {
     void OnFollowersCounter(GameEntity*, int) override {}

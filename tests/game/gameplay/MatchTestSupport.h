@@ -36,7 +36,7 @@
 #include "tests/game/shell/services/ServiceFakes.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // The contact trigger that the character template names but that the crowd rules provide; here it
 // only takes its editor fields and puts nothing into an entity.
@@ -276,4 +276,4 @@ inline std::vector<GameEntity*> Members(GameContext& context, const ecs::Matcher
     return members;
 }
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

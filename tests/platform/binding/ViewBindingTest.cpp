@@ -41,7 +41,7 @@ protected:
     }
     ScreenHolder& holder() const { return *root->GetComponent<ScreenHolder>(); }
 
-    engine::Engine engine{engine::testing::TestSettings()};
+    engine::Engine engine{engine::test_support::TestSettings()};
     bool registered = (test_support::RegisterTestParts(engine.componentTypes()), true);
     engine::Scene& scene = engine.scenes().CreateScene("Screens");
     engine::SceneObject* root = &Load(kScreenFile);

@@ -10,7 +10,7 @@
 #include "platform/di/ContainerError.h"
 #include "platform/signals/SignalBus.h"
 
-namespace di::testing {
+namespace di::test_support {
 namespace {
 
 using ::testing::ElementsAre;
@@ -243,4 +243,4 @@ TEST_F(ContainerLifecycleTest, ReleasesNewestFirstSoDependentsEndBeforeWhatTheyU
 }
 
 }  // namespace
-}  // namespace di::testing
+}  // namespace di::test_support

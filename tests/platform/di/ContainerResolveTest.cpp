@@ -10,7 +10,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/ContainerError.h"
 
-namespace di::testing {
+namespace di::test_support {
 namespace {
 
 using ::testing::HasSubstr;
@@ -136,11 +136,11 @@ TEST(ContainerResolveTest, MisuseRaisesAnErrorNamingTypeAndId) {
         {"missing binding, with the object that needed it",
          [](Container& c) { c.Bind<Watch>().FromFactory(MakeWatch).AsSingle(); },
          [](Container& c) { c.Resolve<Watch>(); },
-         "No binding for di::testing::(anonymous namespace)::Clock (needed by "
-         "di::testing::(anonymous namespace)::Watch)"},
+         "No binding for di::test_support::(anonymous namespace)::Clock (needed by "
+         "di::test_support::(anonymous namespace)::Watch)"},
         {"missing binding with an id", [](Container&) {},
          [](Container& c) { c.Resolve<PoolSettings>("charPool"); },
-         "No binding for di::testing::(anonymous namespace)::PoolSettings with id \"charPool\""},
+         "No binding for di::test_support::(anonymous namespace)::PoolSettings with id \"charPool\""},
         {"cycle",
          [](Container& c) {
              c.Bind<Hen>()
@@ -152,9 +152,9 @@ TEST(ContainerResolveTest, MisuseRaisesAnErrorNamingTypeAndId) {
              c.Bind<Egg>().FromFactory([](Container& in) { return in.Resolve<Egg>("laid"); }).AsPerRequest();
          },
          [](Container& c) { c.Resolve<Hen>(); },
-         "Dependency cycle: di::testing::(anonymous namespace)::Hen -> di::testing::(anonymous "
+         "Dependency cycle: di::test_support::(anonymous namespace)::Hen -> di::test_support::(anonymous "
          "namespace)::Egg -> "
-         "di::testing::(anonymous namespace)::Egg with id \"laid\" -> di::testing::(anonymous "
+         "di::test_support::(anonymous namespace)::Egg with id \"laid\" -> di::test_support::(anonymous "
          "namespace)::Hen"},
         {"duplicate binding",
          [](Container& c) {
@@ -162,7 +162,7 @@ TEST(ContainerResolveTest, MisuseRaisesAnErrorNamingTypeAndId) {
              c.Bind<Clock>("main").AsSingle();
          },
          [](Container&) {},
-         "Duplicate binding for di::testing::(anonymous namespace)::Clock with id \"main\""},
+         "Duplicate binding for di::test_support::(anonymous namespace)::Clock with id \"main\""},
         {"no scope", [](Container& c) { c.Bind<Clock>(); }, [](Container&) {}, "has no scope"},
         {"nothing to make objects from", [](Container& c) { c.Bind<IService>().AsSingle(); },
          [](Container&) {}, "IService has nothing to make objects from"},
@@ -173,9 +173,9 @@ TEST(ContainerResolveTest, MisuseRaisesAnErrorNamingTypeAndId) {
              c.Bind<Clock>().FromFactory([](Container&) { return std::shared_ptr<Clock>(); }).AsSingle();
          },
          [](Container& c) { c.Resolve<Clock>(); },
-         "The factory of di::testing::(anonymous namespace)::Clock made nothing"},
+         "The factory of di::test_support::(anonymous namespace)::Clock made nothing"},
         {"binding after build", [](Container&) {}, [](Container& c) { c.Bind<Clock>().AsSingle(); },
-         "Cannot bind di::testing::(anonymous namespace)::Clock: the container is built already"},
+         "Cannot bind di::test_support::(anonymous namespace)::Clock: the container is built already"},
     };
     for (const ErrorCase& errorCase : cases) {
         SCOPED_TRACE(errorCase.name);
@@ -220,4 +220,4 @@ TEST(ContainerResolveTest, DisposedContainerResolvesNothing) {
 }
 
 }  // namespace
-}  // namespace di::testing
+}  // namespace di::test_support

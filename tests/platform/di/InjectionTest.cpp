@@ -10,7 +10,7 @@
 #include "platform/di/ContainerError.h"
 #include "platform/di/Injection.h"
 
-namespace di::testing {
+namespace di::test_support {
 namespace {
 
 using ::testing::HasSubstr;
@@ -125,9 +125,9 @@ TEST(InjectionTest, MissingInjectedTypeNamesTheObjectBeingMade) {
         ADD_FAILURE() << "no error";
     } catch (const ContainerError& error) {
         EXPECT_THAT(error.what(),
-                    HasSubstr("ViewModel (needed by di::testing::(anonymous namespace)::Holder)"));
+                    HasSubstr("ViewModel (needed by di::test_support::(anonymous namespace)::Holder)"));
     }
 }
 
 }  // namespace
-}  // namespace di::testing
+}  // namespace di::test_support

@@ -5,7 +5,7 @@
 #include "platform/ecs/Collector.h"
 #include "tests/platform/ecs/TestContext.h"
 
-namespace ecs::testing {
+namespace ecs::test_support {
 namespace {
 
 std::vector<TestEntity*> Collected(const Collector<TestEntity>& collector) {
@@ -77,4 +77,4 @@ TEST_F(CollectorTest, DeactivatedCollectorDropsItsCollectionAndStopsCollecting) 
 }
 
 }  // namespace
-}  // namespace ecs::testing
+}  // namespace ecs::test_support

@@ -3,7 +3,7 @@
 #include "platform/ecs/PrimaryEntityIndex.h"
 #include "tests/platform/ecs/TestContext.h"
 
-namespace ecs::testing {
+namespace ecs::test_support {
 namespace {
 
 using ValueIndex = PrimaryEntityIndex<TestEntity, int>;
@@ -71,4 +71,4 @@ TEST_F(EntityIndexTest, IndicesAreRegisteredOncePerName) {
 }
 
 }  // namespace
-}  // namespace ecs::testing
+}  // namespace ecs::test_support

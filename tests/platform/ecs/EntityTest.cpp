@@ -6,7 +6,7 @@
 #include "platform/ecs/EntityLink.h"
 #include "tests/platform/ecs/TestContext.h"
 
-namespace ecs::testing {
+namespace ecs::test_support {
 namespace {
 
 class EntityTest : public ::testing::Test {
@@ -174,4 +174,4 @@ TEST_F(EntityTest, LinkHoldsItsEntityUntilUnlinked) {
 }
 
 }  // namespace
-}  // namespace ecs::testing
+}  // namespace ecs::test_support

@@ -6,7 +6,7 @@
 #include "platform/ecs/EcsError.h"
 #include "tests/platform/ecs/TestContext.h"
 
-namespace ecs::testing {
+namespace ecs::test_support {
 namespace {
 
 // Writes down every report of a group as "+<value>" or "-<value>" of the record passed along.
@@ -173,4 +173,4 @@ TEST_F(GroupTest, MatchersCompareBySlotsAndPrintTheirNames) {
 }
 
 }  // namespace
-}  // namespace ecs::testing
+}  // namespace ecs::test_support

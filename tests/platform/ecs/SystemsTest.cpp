@@ -9,7 +9,7 @@
 #include "platform/ecs/Systems.h"
 #include "tests/platform/ecs/TestContext.h"
 
-namespace ecs::testing {
+namespace ecs::test_support {
 namespace {
 
 using Trace = std::vector<std::string>;
@@ -180,4 +180,4 @@ TEST(ReactiveSystemTest, ListsDeactivateAndClearNestedReactiveSystems) {
 }
 
 }  // namespace
-}  // namespace ecs::testing
+}  // namespace ecs::test_support

@@ -7,7 +7,7 @@
 #include "platform/ecs/Context.h"
 
 // A small context for exercising the framework: three data slots and one flag.
-namespace ecs::testing {
+namespace ecs::test_support {
 
 struct ValueComponent : IComponent {
     int value = 0;
@@ -50,4 +50,4 @@ inline Matcher Of(std::initializer_list<int> slots) {
     return matcher;
 }
 
-}  // namespace ecs::testing
+}  // namespace ecs::test_support

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using testing::ConsoleCapture;
+using test_support::ConsoleCapture;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -41,7 +41,7 @@ TEST(ApplicationTest, TheDataPathFollowsTheUserDataDirectory) {
 
 TEST(AnimatorTest, SetsDeclaredParametersAndReportsOthers) {
     ConsoleCapture console;
-    Engine engine(testing::TestSettings());
+    Engine engine(test_support::TestSettings());
     SceneObject& object = engine.scenes().CreateScene("Test").CreateObject("runner");
     Animator& animator = object.AddComponent<Animator>();
     animator.AddParameter("Speed", 1.0f);

@@ -9,10 +9,10 @@
 namespace engine {
 namespace {
 
-using testing::ConsoleCapture;
+using test_support::ConsoleCapture;
+using test_support::Recorder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::Recorder;
 
 class ComponentLifecycleTest : public ::testing::Test {
 protected:
@@ -22,7 +22,7 @@ protected:
     std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
 
     std::vector<std::string> log;  // outlives the engine, whose teardown still reports
-    Engine engine{testing::TestSettings()};
+    Engine engine{test_support::TestSettings()};
     Scene& scene = engine.scenes().CreateScene("Test");
 };
 

@@ -10,15 +10,15 @@
 namespace engine {
 namespace {
 
-using testing::ConsoleCapture;
+using test_support::ConsoleCapture;
+using test_support::Recorder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::Recorder;
 
 class EngineTest : public ::testing::Test {
 protected:
     std::vector<std::string> log;  // outlives the engine, whose teardown still reports
-    Engine engine{testing::TestSettings()};
+    Engine engine{test_support::TestSettings()};
 };
 
 TEST_F(EngineTest, RunsThePhasesInTheirOrder) {

@@ -9,7 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
-namespace engine::testing {
+namespace engine::test_support {
 
 inline std::filesystem::path TestAssets() {
     return std::filesystem::path(CROWD_SOURCE_DIR) / "tests/platform/engine/assets";
@@ -68,4 +68,4 @@ private:
     std::string _label;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::test_support

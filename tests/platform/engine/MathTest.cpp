@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-using testing::ExpectNear;
-using testing::kTolerance;
+using test_support::ExpectNear;
+using test_support::kTolerance;
 
 // Two quaternions that describe the same rotation (q and -q) are equal here.
 void ExpectSameRotation(const Quaternion& expected, const Quaternion& actual) {

@@ -9,14 +9,14 @@
 namespace engine {
 namespace {
 
-using testing::StandInSpawner;
-using testing::StandInView;
+using test_support::StandInSpawner;
+using test_support::StandInView;
 
 class ObjectTemplateTest : public ::testing::Test {
 protected:
-    ObjectTemplateTest() { testing::RegisterStandIns(engine.componentTypes()); }
+    ObjectTemplateTest() { test_support::RegisterStandIns(engine.componentTypes()); }
 
-    Engine engine{testing::TestSettings()};
+    Engine engine{test_support::TestSettings()};
     Scene& scene = engine.scenes().CreateScene("Test");
 };
 

@@ -15,7 +15,7 @@ using ::testing::HasSubstr;
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    Engine engine{testing::TestSettings()};
+    Engine engine{test_support::TestSettings()};
     Resources& resources = engine.resources();
 };
 

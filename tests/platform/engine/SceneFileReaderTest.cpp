@@ -79,9 +79,9 @@ const BadFile kBadFiles[] = {
 
 class SceneFileReaderTest : public ::testing::TestWithParam<BadFile> {
 protected:
-    SceneFileReaderTest() { testing::RegisterStandIns(engine.componentTypes()); }
+    SceneFileReaderTest() { test_support::RegisterStandIns(engine.componentTypes()); }
 
-    Engine engine{testing::TestSettings()};
+    Engine engine{test_support::TestSettings()};
 };
 
 TEST_P(SceneFileReaderTest, RefusesBadDataNamingFileObjectAndField) {
@@ -144,7 +144,7 @@ struct BadJson {
 };
 
 TEST(SceneFileReaderParseTest, EveryFaultOfTheJsonLibraryBecomesAnErrorNamingTheFile) {
-    crowd::testing::TemporaryFolder folder;
+    crowd::test_support::TemporaryFolder folder;
     const BadJson bad[] = {
         {"BeyondADouble", R"({"objects": [], "scale": 1e309})", "number overflow"},
         {"TooDeep", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 256 levels"}};
@@ -161,7 +161,7 @@ TEST(SceneFileReaderParseTest, EveryFaultOfTheJsonLibraryBecomesAnErrorNamingThe
 }
 
 TEST(SceneFileReaderParseTest, RefusesFilesThatAreNotJson) {
-    const auto broken = testing::TestAssets() / "scenes/Broken.json";
+    const auto broken = test_support::TestAssets() / "scenes/Broken.json";
     try {
         SceneFileReader::Parse(broken);
         FAIL();
@@ -169,7 +169,7 @@ TEST(SceneFileReaderParseTest, RefusesFilesThatAreNotJson) {
         EXPECT_EQ(error.file(), broken.string());
         EXPECT_THAT(error.what(), HasSubstr("not valid JSON"));
     }
-    EXPECT_THROW(SceneFileReader::Parse(testing::TestAssets() / "scenes/None.json"), DataError);
+    EXPECT_THROW(SceneFileReader::Parse(test_support::TestAssets() / "scenes/None.json"), DataError);
 }
 
 }  // namespace

@@ -11,14 +11,14 @@
 namespace engine {
 namespace {
 
-using testing::ConsoleCapture;
+using test_support::ConsoleCapture;
+using test_support::StandInView;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using testing::StandInView;
 
 class SceneManagerTest : public ::testing::Test {
 protected:
-    SceneManagerTest() { testing::RegisterStandIns(engine.componentTypes()); }
+    SceneManagerTest() { test_support::RegisterStandIns(engine.componentTypes()); }
 
     // Runs frames until the operation is done, collecting its progress after each.
     std::vector<float> RunUntilDone(const AsyncOperation& operation) {
@@ -30,7 +30,7 @@ protected:
         return progress;
     }
 
-    Engine engine{testing::TestSettings()};
+    Engine engine{test_support::TestSettings()};
     SceneManager& scenes = engine.scenes();
 };
 
@@ -101,8 +101,8 @@ TEST_F(SceneManagerTest, UnloadsOverSeveralFramesAndHandsOnTheActiveScene) {
 
 TEST_F(SceneManagerTest, ObjectsWakeWhenTheLoadCompletesAndGoWhenTheSceneUnloads) {
     std::vector<std::string> log;
-    engine.componentTypes().Register<testing::Recorder>(
-        "Recorder", [&log](testing::Recorder& recorder, const FieldReader& fields) {
+    engine.componentTypes().Register<test_support::Recorder>(
+        "Recorder", [&log](test_support::Recorder& recorder, const FieldReader& fields) {
             recorder.Bind(log, fields.ReadString("label"));
         });
     // The recorder type is known now; a scene naming it is written by the test.
@@ -120,8 +120,8 @@ TEST_F(SceneManagerTest, ObjectsWakeWhenTheLoadCompletesAndGoWhenTheSceneUnloads
 
 TEST_F(SceneManagerTest, ListenersHearOfAsynchronousLoadsAfterTheWakeAndOfUnloadsBeforeTheDestruction) {
     std::vector<std::string> log;
-    engine.componentTypes().Register<testing::Recorder>(
-        "Recorder", [&log](testing::Recorder& recorder, const FieldReader& fields) {
+    engine.componentTypes().Register<test_support::Recorder>(
+        "Recorder", [&log](test_support::Recorder& recorder, const FieldReader& fields) {
             recorder.Bind(log, fields.ReadString("label"));
         });
     scenes.OnSceneLoaded([&log](Scene& scene) { log.push_back("loaded " + scene.name()); });

@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 
 class SceneObjectTest : public ::testing::Test {
 protected:
-    Engine engine{testing::TestSettings()};
+    Engine engine{test_support::TestSettings()};
     Scene& scene = engine.scenes().CreateScene("Test");
 };
 

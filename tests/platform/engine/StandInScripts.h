@@ -12,7 +12,7 @@
 
 // Stand-ins for the game's scene scripts: types registered by name with a reader of their
 // editor fields, as the game registers its own.
-namespace engine::testing {
+namespace engine::test_support {
 
 struct StandInItem {
     int type = 0;
@@ -57,4 +57,4 @@ inline void RegisterStandIns(ComponentTypes& types) {
     });
 }
 
-}  // namespace engine::testing
+}  // namespace engine::test_support

@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-using testing::ExpectNear;
-using testing::kTolerance;
+using test_support::ExpectNear;
+using test_support::kTolerance;
 
 class TransformTest : public ::testing::Test {
 protected:

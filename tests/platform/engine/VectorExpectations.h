@@ -4,7 +4,7 @@
 
 #include "platform/engine/Math.h"
 
-namespace engine::testing {
+namespace engine::test_support {
 
 constexpr float kTolerance = 1e-4f;
 
@@ -15,4 +15,4 @@ inline void ExpectNear(const Vector3& expected, const Vector3& actual) {
     EXPECT_NEAR(expected.z, actual.z, kTolerance);
 }
 
-}  // namespace engine::testing
+}  // namespace engine::test_support

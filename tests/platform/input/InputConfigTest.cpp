@@ -19,7 +19,7 @@ struct BadConfig {
 class InputConfigErrorTest : public ::testing::TestWithParam<BadConfig> {};
 
 TEST_P(InputConfigErrorTest, NamesTheFileAndTheField) {
-    json document = testing::SmallConfigJson();
+    json document = test_support::SmallConfigJson();
     GetParam().spoil(document);
     try {
         ParseInputConfig(document, "small.json");

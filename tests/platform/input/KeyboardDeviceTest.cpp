@@ -14,7 +14,7 @@ constexpr double kStep = 1.0 / 60.0;
 
 class KeyboardDeviceTest : public ::testing::Test {
 protected:
-    KeyboardDeviceTest() : manager(testing::SmallConfig()), keyboard(manager.config()) {
+    KeyboardDeviceTest() : manager(test_support::SmallConfig()), keyboard(manager.config()) {
         manager.AddDevice(keyboard);
         player().SetMapsEnabled(true, 1);
         player().SetMapsEnabled(true, 2);

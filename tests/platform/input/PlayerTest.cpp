@@ -29,7 +29,7 @@ public:
 
 class PlayerTest : public ::testing::Test {
 protected:
-    PlayerTest() : manager(testing::SmallConfig()) { manager.AddDevice(device); }
+    PlayerTest() : manager(test_support::SmallConfig()) { manager.AddDevice(device); }
 
     Player& player() { return manager.GetPlayer(0); }
     void Frame() { manager.Update(0.0); }

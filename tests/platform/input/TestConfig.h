@@ -4,7 +4,7 @@
 
 #include "platform/input/InputConfig.h"
 
-namespace input::testing {
+namespace input::test_support {
 
 // Two categories: 1 ("Menu") with a button on Enter and one on K, 2 ("Play") with an axis on the
 // arrows and the stick; the maps' ids are 10 and 20.
@@ -28,4 +28,4 @@ inline InputConfig SmallConfig() {
     return ParseInputConfig(SmallConfigJson(), "small.json");
 }
 
-}  // namespace input::testing
+}  // namespace input::test_support

@@ -22,7 +22,7 @@ void Record(InterstitialAd& ad, std::vector<std::string>& log) {
 }
 
 TEST(AdUnitAdvertisingTest, InterstitialsLoadOnceTheNetworkIsInitialisedAndShowOnce) {
-    engine::testing::ConsoleCapture console;
+    engine::test_support::ConsoleCapture console;
     AdUnitAdvertising network;
     std::vector<std::string> log;
     InterstitialAd ad(network, "unit");
@@ -47,7 +47,7 @@ TEST(AdUnitAdvertisingTest, InterstitialsLoadOnceTheNetworkIsInitialisedAndShowO
 }
 
 TEST(AdUnitAdvertisingTest, TheRewardedVideoPlaysWholeAndRewards) {
-    engine::testing::ConsoleCapture console;
+    engine::test_support::ConsoleCapture console;
     AdUnitAdvertising network;
     network.Initialize("app");
     RewardedVideoAd& video = network.rewardedVideo();

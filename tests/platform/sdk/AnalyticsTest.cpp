@@ -52,7 +52,7 @@ TEST_F(AnalyticsTest, TheDependencyCheckMakesTheFolderOnAWorkerThread) {
 TEST_F(AnalyticsTest, AFolderThatCannotBeMadeLeavesTheDependenciesMissingAndEventsUnwritten) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "file") << "in the way";
-    engine::testing::ConsoleCapture console;
+    engine::test_support::ConsoleCapture console;
     Analytics analytics(folder / "file" / "Analytics.jsonl");
     DependencyStatus status = DependencyStatus::Available;
     analytics.CheckAndFixDependenciesAsync([&](DependencyStatus outcome) { status = outcome; });

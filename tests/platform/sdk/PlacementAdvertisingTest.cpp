@@ -19,7 +19,7 @@ protected:
             clock.Advance();
     }
 
-    engine::testing::ConsoleCapture console;
+    engine::test_support::ConsoleCapture console;
     engine::FrameClock clock;
     PlacementAdvertising ads{clock, 2.0f};
 };

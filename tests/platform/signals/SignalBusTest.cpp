@@ -10,7 +10,7 @@
 #include "platform/signals/SignalBus.h"
 #include "platform/signals/SignalError.h"
 
-namespace signals::testing {
+namespace signals::test_support {
 namespace {
 
 using ::testing::ElementsAre;
@@ -212,4 +212,4 @@ TEST_F(SignalBusTest, ResolvedHandlerCallsTheObjectResolvedAtFireTime) {
 }
 
 }  // namespace
-}  // namespace signals::testing
+}  // namespace signals::test_support

@@ -12,7 +12,7 @@
 namespace storage {
 namespace {
 
-using crowd::testing::TemporaryFolder;
+using crowd::test_support::TemporaryFolder;
 
 TEST(DataFolderLockTest, ASecondHolderIsRefusedWithTheFirstOnesProcessUntilItLetsGo) {
     TemporaryFolder folder;

@@ -12,7 +12,7 @@
 namespace storage {
 namespace {
 
-using crowd::testing::TemporaryFolder;
+using crowd::test_support::TemporaryFolder;
 using test_support::FileSizeLimit;
 
 std::size_t FileCount(const std::filesystem::path& folder) {

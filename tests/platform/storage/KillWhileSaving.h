@@ -7,7 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace storage::testing {
+namespace storage::test_support {
 
 // Runs `save(0)`, `save(1)` ... in a child process that reports each finished save through a pipe,
 // and kills it with SIGKILL as soon as `finishedSaves` saves are reported: the child dies somewhere
@@ -42,4 +42,4 @@ inline void KillWhileSaving(int finishedSaves, const std::function<void(int)>& s
     ::close(pipeEnds[0]);
 }
 
-}  // namespace storage::testing
+}  // namespace storage::test_support

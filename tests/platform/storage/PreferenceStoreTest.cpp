@@ -15,8 +15,8 @@
 namespace storage {
 namespace {
 
-using crowd::testing::TemporaryFolder;
-using testing::KillWhileSaving;
+using crowd::test_support::TemporaryFolder;
+using test_support::KillWhileSaving;
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:

@@ -46,7 +46,7 @@ protected:
         return scene.Add(std::move(content.roots.at(0)));
     }
 
-    engine::Engine engine{engine::testing::TestSettings()};
+    engine::Engine engine{engine::test_support::TestSettings()};
     engine::Scene& scene = engine.scenes().CreateScene("Screens");
 };
 

@@ -77,7 +77,7 @@ TEST_F(TweenRunnerTest, ASequenceBeginsWithAPauseAndReadsItsStartWhenTheTweenBeg
 }
 
 TEST_F(TweenRunnerTest, FadesACanvasGroupAfterAPause) {
-    engine::Engine engine{engine::testing::TestSettings()};
+    engine::Engine engine{engine::test_support::TestSettings()};
     auto& group =
         engine.scenes().CreateScene("Screens").CreateObject("Loading").AddComponent<engine::CanvasGroup>();
     runner.Play(Sequence().AppendInterval(1.0f).Append(Alpha(group, 0.0f, 1.0f, Ease::Linear)));
@@ -94,7 +94,7 @@ TEST_F(TweenRunnerTest, ATweenStartedDuringAStepFirstMovesInTheNext) {
 }
 
 TEST(TweenRunnerInstallTest, TheSharedRunnerMovesInTheEnginesTweenPhase) {
-    engine::Engine engine{engine::testing::TestSettings()};
+    engine::Engine engine{engine::test_support::TestSettings()};
     TweenRunner::Install(engine);
     float value = 0.0f;
     const TweenHandle handle = TweenRunner::shared().To([&] { return value; }, [&](float v) { value = v; },

@@ -12,11 +12,11 @@ using engine::Vector3;
 class AgentSettingsTest : public ::testing::Test {
 protected:
     Contexts contexts;
-    testing::FakeTimeService time;
-    testing::ScriptedRandomService random;
-    testing::Streets streets;
+    test_support::FakeTimeService time;
+    test_support::ScriptedRandomService random;
+    test_support::Streets streets;
     RoadPoints roadPoints;
-    testing::MovementList list{contexts, time, roadPoints, random};
+    test_support::MovementList list{contexts, time, roadPoints, random};
 };
 
 TEST_F(AgentSettingsTest, ASkinChangeBindsANewAgentWhereTheLeaderStandsWithItsSettingsInTheSamePass) {

@@ -64,7 +64,7 @@ TEST_F(ApplyInputSystemTest, AnyDeflectionRunsAtPlayerSpeedAndLooksFiveUnitsAhea
         SCOPED_TRACE(::testing::Message() << stick.horizontal << ", " << stick.vertical);
         engine::DebugDraw::Clear();
         Stick(stick.horizontal, stick.vertical);
-        testing::RunPass({&apply});
+        test_support::RunPass({&apply});
 
         EXPECT_EQ(leader.direction()->Value, Vector3(stick.horizontal, 0.0f, stick.vertical))
             << "not normalised";
@@ -83,7 +83,7 @@ TEST_F(ApplyInputSystemTest, AStickAtRestFromTheStartLeavesTheLeaderStanding) {
     GameEntity& leader = MakeLeader();
     Stick(0.0f, 0.0f);
     for (int pass = 0; pass < 3; ++pass)
-        testing::RunPass({&apply});
+        test_support::RunPass({&apply});
 
     EXPECT_EQ(leader.speed()->Value, 0.0f);
     EXPECT_EQ(leader.direction()->Value, Vector3(0.0f));
@@ -92,25 +92,25 @@ TEST_F(ApplyInputSystemTest, AStickAtRestFromTheStartLeavesTheLeaderStanding) {
 }
 
 TEST_F(ApplyInputSystemTest, AReleasedStickKeepsTheLeaderRunningAndLetsItsTurnFinish) {
-    testing::FakeTimeService time;
+    test_support::FakeTimeService time;
     time.deltaTime = 0.015625f;
     LookAtFeature lookAt(contexts, time);
     GameEntity& leader = MakeLeader();
 
     Stick(1.0f, 0.0f);
-    testing::RunPass({&apply, &lookAt});
+    test_support::RunPass({&apply, &lookAt});
     ASSERT_TRUE(leader.hasLerpLookAtProgress()) << "the turn to the right is under way";
 
     Stick(0.0f, 0.0f);
     for (int pass = 0; pass < 2; ++pass) {
         engine::DebugDraw::Clear();
-        testing::RunPass({&apply, &lookAt});
+        test_support::RunPass({&apply, &lookAt});
         EXPECT_EQ(leader.direction()->Value, Vector3(1.0f, 0.0f, 0.0f));
         EXPECT_EQ(leader.speed()->Value, kPlayerSpeed);
         EXPECT_FALSE(leader.hasLookAtPosition()) << "no new point";
         EXPECT_FALSE(leader.hasLerpLookAtProgress()) << "the turn ended in the first pass without input";
         EXPECT_NEAR(engine::Angle(leader.rotation()->Value, engine::Euler(0.0f, 90.0f, 0.0f)), 0.0f,
-                    testing::kDegreesOfRounding);
+                    test_support::kDegreesOfRounding);
         ASSERT_EQ(engine::DebugDraw::lines().size(), 1u);
         // The line keeps the last direction.
         ExpectNear(engine::DebugDraw::lines().front().end, kStart + Vector3(10.0f, 0.0f, 0.0f));
@@ -120,9 +120,9 @@ TEST_F(ApplyInputSystemTest, AReleasedStickKeepsTheLeaderRunningAndLetsItsTurnFi
 TEST_F(ApplyInputSystemTest, WithoutALeaderNothingIsWrittenOrDrawn) {
     GameEntity& bystander = *contexts.game().CreateEntity();
     bystander.AddPosition(kStart);
-    testing::RunPass({&apply});  // the axes have not been made yet: a stick at rest
+    test_support::RunPass({&apply});  // the axes have not been made yet: a stick at rest
     Stick(1.0f, 1.0f);
-    testing::RunPass({&apply});
+    test_support::RunPass({&apply});
 
     EXPECT_TRUE(engine::DebugDraw::lines().empty());
     EXPECT_FALSE(bystander.hasDirection());

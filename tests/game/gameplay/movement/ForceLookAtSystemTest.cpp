@@ -21,17 +21,17 @@ TEST(ForceLookAtSystemTest, TheRotationIsPressedOntoTheObjectUntilTheLookAtGoes)
     entity.AddRotation(turned);
     entity.AddLookAt(turned);
 
-    testing::RunPass({&force, &release});
-    EXPECT_NEAR(engine::Angle(object.transform().rotation(), turned), 0.0f, testing::kDegreesOfRounding);
+    test_support::RunPass({&force, &release});
+    EXPECT_NEAR(engine::Angle(object.transform().rotation(), turned), 0.0f, test_support::kDegreesOfRounding);
     EXPECT_TRUE(entity.isForceLookAt()) << "the turn still lasts";
 
     entity.RemoveLookAt();
-    testing::RunPass({&force, &release});
+    test_support::RunPass({&force, &release});
     EXPECT_FALSE(entity.isForceLookAt());
     object.transform().rotation(engine::kIdentity);
-    testing::RunPass({&force, &release});
+    test_support::RunPass({&force, &release});
     EXPECT_NEAR(engine::Angle(object.transform().rotation(), engine::kIdentity), 0.0f,
-                testing::kDegreesOfRounding)
+                test_support::kDegreesOfRounding)
         << "left alone once the turn is over";
 }
 

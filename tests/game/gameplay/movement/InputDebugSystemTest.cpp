@@ -13,8 +13,8 @@ namespace {
 TEST(InputDebugSystemTest, EachAxisOffCentreIsLoggedVerticalFirst) {
     Contexts contexts;
     InputDebugSystem debug(contexts);
-    testing::ConsoleCapture console;
-    testing::RunPass({&debug});  // no axes yet
+    test_support::ConsoleCapture console;
+    test_support::RunPass({&debug});  // no axes yet
 
     const struct {
         float horizontal;
@@ -33,7 +33,7 @@ TEST(InputDebugSystemTest, EachAxisOffCentreIsLoggedVerticalFirst) {
         console.lines.clear();
         contexts.input().ReplaceHorizontalAxis(axes.horizontal);
         contexts.input().ReplaceVerticalAxis(axes.vertical);
-        testing::RunPass({&debug});
+        test_support::RunPass({&debug});
         EXPECT_EQ(console.texts(), axes.lines);
     }
 }

@@ -9,7 +9,7 @@ namespace crowd {
 namespace {
 
 // A stick set by hand; no button is ever down.
-class StickInputService final : public testing::IdleInputService {
+class StickInputService final : public test_support::IdleInputService {
 public:
     float VerticalAxis() const override { return vertical; }
     float HorizontalAxis() const override { return horizontal; }
@@ -33,7 +33,7 @@ TEST(InputEmitSystemTest, TheAxesAreMadeAtRestOnceAndFollowTheStickEveryPass) {
 
     stick.vertical = 0.25f;
     stick.horizontal = -1.0f;
-    testing::RunPass({&emit});
+    test_support::RunPass({&emit});
     EXPECT_EQ(input.verticalAxis()->Value, 0.25f);
     EXPECT_EQ(input.horizontalAxis()->Value, -1.0f);
     EXPECT_EQ(input.verticalAxisEntity(), verticalEntity) << "replaced on the same entity";

@@ -14,7 +14,7 @@ using engine::Vector3;
 
 constexpr float kPace = 50.0f;
 
-class LookAtFeatureTest : public testing::TurnFeatureTest<LookAtFeature> {
+class LookAtFeatureTest : public test_support::TurnFeatureTest<LookAtFeature> {
 protected:
     LookAtFeatureTest() {
         leader.AddPosition({2.0f, 0.0f, 2.0f});
@@ -61,14 +61,14 @@ TEST_F(LookAtFeatureTest, AnEasedTurnAdvancesByPaceTimesFrameTimeAndEndsExactlyO
 
 TEST_F(LookAtFeatureTest, WithoutAPaceTheTurnIsInstant) {
     Face({0.0f, 0.0f, -3.0f});
-    Pass(testing::kFrame);
+    Pass(test_support::kFrame);
 
     ExpectRotation(leader.rotation()->Value, engine::Euler(0.0f, 180.0f, 0.0f));
     EXPECT_FALSE(leader.hasLookAt());
     EXPECT_FALSE(leader.hasLerpLookAtProgress());
 
     leader.ReplaceLookAt(facingRight);
-    Pass(testing::kFrame);
+    Pass(test_support::kFrame);
     ExpectRotation(leader.rotation()->Value, facingRight);
     EXPECT_FALSE(leader.hasLookAt());
 }

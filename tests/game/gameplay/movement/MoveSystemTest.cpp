@@ -55,11 +55,11 @@ protected:
         return entity.navMeshAgent()->Value->position();
     }
 
-    void Pass() { testing::RunPass({&move, &sync}); }
+    void Pass() { test_support::RunPass({&move, &sync}); }
 
     Contexts contexts;
-    testing::FakeTimeService time;
-    testing::Streets streets;
+    test_support::FakeTimeService time;
+    test_support::Streets streets;
     MoveSystem move{contexts, time};
     SyncPositionWithTransformSystem sync{contexts};
 };

@@ -32,7 +32,7 @@
 #include "tests/game/ecs/EcsTestSupport.h"
 #include "tests/game/shell/services/ServiceFakes.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 // What float rounding leaves of the angle between two equal rotations.
@@ -145,4 +145,4 @@ private:
     std::shared_ptr<ViewBinding> _binding = std::make_shared<ViewBinding>();
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

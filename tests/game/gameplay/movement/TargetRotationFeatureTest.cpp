@@ -10,7 +10,7 @@ namespace {
 using engine::Quaternion;
 using engine::Vector3;
 
-class TargetRotationFeatureTest : public testing::TurnFeatureTest<TargetRotationFeature> {
+class TargetRotationFeatureTest : public test_support::TurnFeatureTest<TargetRotationFeature> {
 protected:
     TargetRotationFeatureTest() { entity.AddRotation(heading); }
 
@@ -21,7 +21,7 @@ protected:
 TEST_F(TargetRotationFeatureTest, ASurfaceNormalTiltsTheUpAxisOntoItAndKeepsTheHeading) {
     const Vector3 slope = engine::Normalize(Vector3(0.0f, 1.0f, 1.0f));
     entity.AddSurfaceNormal(slope);
-    Pass(testing::kFrame);
+    Pass(test_support::kFrame);
 
     EXPECT_FALSE(entity.hasSurfaceNormal());
     EXPECT_FALSE(entity.hasTargetRotation()) << "applied at once without LerpRotation";

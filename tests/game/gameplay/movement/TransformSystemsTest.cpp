@@ -40,20 +40,20 @@ TEST_F(TransformSystemsTest, OnlyEntitiesWithoutNotPositionablePlaceTheirObjectA
     GameEntity& camera = Placed(cameraObject, {1.0f, 2.0f, 3.0f}, turned);
     GameEntity& character = Placed(characterObject, {5.0f, 0.0f, 5.0f}, turned, true);
 
-    testing::RunPass({&place});
+    test_support::RunPass({&place});
     EXPECT_EQ(cameraObject.transform().position(), Vector3(1.0f, 2.0f, 3.0f));
     EXPECT_NEAR(engine::Angle(cameraObject.transform().rotation(), turned), 0.0f,
-                testing::kDegreesOfRounding);
+                test_support::kDegreesOfRounding);
     EXPECT_EQ(characterObject.transform().position(), Vector3(0.0f));
 
     cameraObject.transform().position({9.0f, 9.0f, 9.0f});
-    testing::RunPass({&place});
+    test_support::RunPass({&place});
     EXPECT_EQ(cameraObject.transform().position(), Vector3(9.0f, 9.0f, 9.0f))
         << "nothing changed on the entity";
 
     camera.ReplacePosition({0.0f, 4.0f, -6.0f});
     character.ReplacePosition({7.0f, 0.0f, 7.0f});
-    testing::RunPass({&place});
+    test_support::RunPass({&place});
     EXPECT_EQ(cameraObject.transform().position(), Vector3(0.0f, 4.0f, -6.0f));
     EXPECT_EQ(characterObject.transform().position(), Vector3(0.0f));
 }
@@ -64,15 +64,15 @@ TEST_F(TransformSystemsTest, TheRotationIsWrittenEveryPassOnceTheEntityHasItsObj
     GameEntity& leader = *game.CreateEntity();
     leader.isApplyRotation(true);
     leader.AddRotation(turned);
-    ASSERT_NO_THROW(testing::RunPass({&apply})) << "no view bound yet";
+    ASSERT_NO_THROW(test_support::RunPass({&apply})) << "no view bound yet";
 
     leader.AddTransform(&object.transform());
-    testing::RunPass({&apply});
-    EXPECT_NEAR(engine::Angle(object.transform().rotation(), turned), 0.0f, testing::kDegreesOfRounding);
+    test_support::RunPass({&apply});
+    EXPECT_NEAR(engine::Angle(object.transform().rotation(), turned), 0.0f, test_support::kDegreesOfRounding);
 
     object.transform().rotation(engine::kIdentity);
-    testing::RunPass({&apply});
-    EXPECT_NEAR(engine::Angle(object.transform().rotation(), turned), 0.0f, testing::kDegreesOfRounding)
+    test_support::RunPass({&apply});
+    EXPECT_NEAR(engine::Angle(object.transform().rotation(), turned), 0.0f, test_support::kDegreesOfRounding)
         << "written though unchanged";
 }
 
@@ -82,18 +82,18 @@ TEST_F(TransformSystemsTest, ThePositionFollowsTheObjectInPlaceWithoutAnyoneHear
     engine::SceneObject object("Camera");
     GameEntity& entity = Placed(object, {1.0f, 0.0f, 1.0f}, engine::kIdentity);
     entity.isSyncPositionWithTransform(true);
-    testing::RunPass({&place});
+    test_support::RunPass({&place});
     const PositionComponent* record = entity.position();
     auto positionChanges = ecs::CreateCollector(game, {GameMatcher::Position().Added()});
 
     object.transform().position({3.0f, 0.0f, -2.0f});
-    testing::RunPass({&sync});
+    test_support::RunPass({&sync});
 
     EXPECT_EQ(entity.position()->Value, Vector3(3.0f, 0.0f, -2.0f));
     EXPECT_EQ(entity.position(), record) << "the same record, written in place";
     EXPECT_EQ(positionChanges->count(), 0);
     object.transform().position({8.0f, 0.0f, 8.0f});
-    testing::RunPass({&place});
+    test_support::RunPass({&place});
     EXPECT_EQ(object.transform().position(), Vector3(8.0f, 0.0f, 8.0f)) << "placing did not react";
 }
 
@@ -106,7 +106,7 @@ TEST_F(TransformSystemsTest, InitPositionHandsAPlacedEntityOverToTheEngine) {
 
     for (GameEntity* entity : {&handedOver, &alreadyOver, &noObject})
         entity->isInitPosition(true);
-    testing::RunPass({&init});
+    test_support::RunPass({&init});
 
     EXPECT_TRUE(handedOver.isNotPositionable());
     EXPECT_FALSE(handedOver.isInitPosition());
@@ -123,7 +123,7 @@ TEST_F(TransformSystemsTest, PreviousPositionableStartsThePreviousPositionAtTheP
     GameEntity& withoutPosition = *game.CreateEntity();
     withoutPosition.isPreviousPositionable(true);
 
-    ASSERT_NO_THROW(testing::RunPass({&add}));
+    ASSERT_NO_THROW(test_support::RunPass({&add}));
 
     EXPECT_EQ(entity.previousPosition()->Value, Vector3(2.0f, 0.0f, 3.0f));
     EXPECT_FALSE(entity.isPreviousPositionable());

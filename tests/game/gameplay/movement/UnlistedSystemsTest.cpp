@@ -35,9 +35,9 @@ TEST_F(UnlistedSystemsTest, MovingMeansMoreThanASmallStepFromThePreviousPosition
     for (const auto& step : steps) {
         SCOPED_TRACE(step.x);
         entity.ReplacePosition({step.x, 0.0f, 0.0f});
-        testing::RunPass({&isMoving});
+        test_support::RunPass({&isMoving});
         EXPECT_EQ(entity.isMoving(), step.moving);
-        testing::RunPass({&setPrevious});
+        test_support::RunPass({&setPrevious});
         EXPECT_EQ(entity.previousPosition()->Value, entity.position()->Value);
     }
 }
@@ -45,7 +45,7 @@ TEST_F(UnlistedSystemsTest, MovingMeansMoreThanASmallStepFromThePreviousPosition
 TEST_F(UnlistedSystemsTest, TheWarpFlagIsClearedAtTheSystemsTurn) {
     RemoveWarpComponentSystem remove(contexts);
     entity.isNavMeshWarp(true);
-    testing::RunPass({&remove});
+    test_support::RunPass({&remove});
     EXPECT_FALSE(entity.isNavMeshWarp());
 }
 
@@ -59,10 +59,10 @@ TEST_F(UnlistedSystemsTest, RotationAndPositionAreTakenFromTheirSources) {
     entity.AddTransform(&object.transform());
     entity.AddTargetPosition({1.0f, 2.0f, 3.0f});
 
-    testing::RunPass({&syncRotation, &applyTarget});
+    test_support::RunPass({&syncRotation, &applyTarget});
 
     EXPECT_NEAR(engine::Angle(entity.rotation()->Value, object.transform().rotation()), 0.0f,
-                testing::kDegreesOfRounding);
+                test_support::kDegreesOfRounding);
     EXPECT_EQ(entity.position()->Value, Vector3(1.0f, 2.0f, 3.0f));
 }
 

@@ -12,7 +12,7 @@ using engine::Vector3;
 class WalkCycleTest : public ::testing::Test {
 protected:
     // Three road points at corners of the streets, in the order drawn for this scene.
-    static RoadPoints& MakeRoadPoints(testing::Streets& streets) {
+    static RoadPoints& MakeRoadPoints(test_support::Streets& streets) {
         auto& roadPoints = streets.AddObject("RoadPoints", {0.0f, 0.0f, 0.0f}).AddComponent<RoadPoints>();
         roadPoints.points({&streets.AddObject("A", {-10.0f, 0.0f, -10.0f}).transform(),
                            &streets.AddObject("B", {10.0f, 0.0f, -10.0f}).transform(),
@@ -42,11 +42,11 @@ protected:
     }
 
     Contexts contexts;
-    testing::FakeTimeService time;
-    testing::ScriptedRandomService random;
-    testing::Streets streets;
+    test_support::FakeTimeService time;
+    test_support::ScriptedRandomService random;
+    test_support::Streets streets;
     RoadPoints& roadPoints = MakeRoadPoints(streets);
-    testing::MovementList list{contexts, time, roadPoints, random};
+    test_support::MovementList list{contexts, time, roadPoints, random};
 };
 
 TEST_F(WalkCycleTest, APedestrianStartsAtItsSpawnTowardsItsInitialDestinationInThePassItGetsItsAgent) {
@@ -60,7 +60,7 @@ TEST_F(WalkCycleTest, APedestrianStartsAtItsSpawnTowardsItsInitialDestinationInT
     EXPECT_TRUE(pooled.hasPath());
     EXPECT_EQ(pooled.destination(), Vector3(4.0f, 0.0f, 1.0f));
 
-    engine::Navigation::Step(testing::kFrame);
+    engine::Navigation::Step(test_support::kFrame);
     list.Pass();
     EXPECT_EQ(pedestrian.position()->Value, pooled.position()) << "the position follows the walk";
     EXPECT_GT(pedestrian.position()->Value.x, 1.0f);
@@ -81,7 +81,7 @@ TEST_F(WalkCycleTest, ArrivalNeedsTheStoppingDistanceAndNoRouteLeftOrAStandstill
 
     CheckTargetReachedSystem check(contexts);
     for (int frame = 0; frame < 60 && arriving.hasPath(); ++frame)
-        engine::Navigation::Step(testing::kFrame);
+        engine::Navigation::Step(test_support::kFrame);
     check.Execute();
 
     ASSERT_TRUE(blocked.hasPath());
@@ -93,7 +93,7 @@ TEST_F(WalkCycleTest, ArrivalNeedsTheStoppingDistanceAndNoRouteLeftOrAStandstill
 
     // Stopped on its route (as at game over) it stands still and counts as arrived.
     blocked.isStopped(true);
-    engine::Navigation::Step(testing::kFrame);
+    engine::Navigation::Step(test_support::kFrame);
     check.Execute();
     EXPECT_TRUE(blockedWalker.isTargetReached());
 }
@@ -115,13 +115,13 @@ TEST_F(WalkCycleTest, EachArrivalDrawsTwoRoadPointsInTwoPassesAndWalksToTheSecon
     EXPECT_TRUE(random.intRanges.empty());
     EXPECT_EQ(agent.destination(), Vector3(1.0f, 0.0f, 0.0f));
 
-    engine::Navigation::Step(testing::kFrame);
+    engine::Navigation::Step(test_support::kFrame);
     list.Pass();  // the first draw; the agent still stands on its old destination
     ASSERT_EQ(random.intRanges.size(), 1u);
     EXPECT_EQ(random.intRanges[0], std::make_pair(0, roadPoints.Count()));
     EXPECT_EQ(agent.destination(), first);
 
-    engine::Navigation::Step(testing::kFrame);
+    engine::Navigation::Step(test_support::kFrame);
     list.Pass();  // the second draw; the agent has left the first
     ASSERT_EQ(random.intRanges.size(), 2u);
     EXPECT_EQ(agent.destination(), second);

@@ -13,13 +13,13 @@
 namespace crowd {
 namespace {
 
-using testing::Members;
+using test_support::Members;
 
 // A match set up on the demo city by the runner, as the game scene's container wires it.
 class DemoCityResetTest : public ::testing::Test {
 protected:
     DemoCityResetTest() {
-        testing::StartRunner(container, world, playerControl);
+        test_support::StartRunner(container, world, playerControl);
         world.FireSceneChange(false);
     }
 
@@ -28,7 +28,7 @@ protected:
         std::vector<std::string> expected;
         for (int bot = 0; bot < world.generalSettings.PlayerCount - 1; ++bot) {
             world.random->ints.push_back(bot + 1);
-            auto script = std::make_shared<testing::ScriptedRandomService>();
+            auto script = std::make_shared<test_support::ScriptedRandomService>();
             script->ints.push_back(bot + 1);
             expected.push_back(NamesController(script, world.engine.resources()).GetRandomName());
         }
@@ -46,8 +46,8 @@ protected:
 
     Contexts& contexts = Contexts::sharedInstance();
     GameContext& game = contexts.game();
-    testing::MatchWorld world{testing::MatchWorld::DemoCity{}};
-    testing::PlayerControlBindings playerControl{world};
+    test_support::MatchWorld world{test_support::MatchWorld::DemoCity{}};
+    test_support::PlayerControlBindings playerControl{world};
     di::Container container;
 };
 

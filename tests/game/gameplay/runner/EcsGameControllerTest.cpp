@@ -15,7 +15,7 @@
 namespace crowd {
 namespace {
 
-using testing::Members;
+using test_support::Members;
 
 // The runner as the game scene's container makes it, on the shared contexts, over a small scene.
 class EcsGameControllerTest : public ::testing::Test {
@@ -24,7 +24,7 @@ protected:
         world.generalSettings.PlayerCount = 2;
         world.spawnerSettings.InitialCount = 2;
         world.random->ints.assign(8, 0);
-        testing::StartRunner(container, world, playerControl);
+        test_support::StartRunner(container, world, playerControl);
     }
 
     void RequestReset() { game.CreateEntity()->isResetGame(true); }
@@ -32,8 +32,8 @@ protected:
 
     Contexts& contexts = Contexts::sharedInstance();
     GameContext& game = contexts.game();
-    testing::MatchWorld world;
-    testing::PlayerControlBindings playerControl{world};
+    test_support::MatchWorld world;
+    test_support::PlayerControlBindings playerControl{world};
     di::Container container;  // disposed before the scene objects go
 };
 

@@ -14,7 +14,7 @@
 #include "tests/game/gameplay/MatchTestSupport.h"
 #include "tests/game/gameplay/views/CameraTestSupport.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // What the camera and input members of the system list take, for a world: the view on the
 // scene's "Camera" object (the demo city's camera, added to a scene built by code) and the game's
@@ -55,4 +55,4 @@ inline void StartRunner(di::Container& container, MatchWorld& world, PlayerContr
     container.Start();
 }
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

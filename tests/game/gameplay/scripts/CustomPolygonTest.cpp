@@ -16,7 +16,7 @@ namespace crowd {
 namespace {
 
 using engine::Vector3;
-using engine::testing::ExpectNear;
+using engine::test_support::ExpectNear;
 using Triangle = CustomPolygon::Triangle;
 
 // Twice the signed area of (a, b, p) seen from above.

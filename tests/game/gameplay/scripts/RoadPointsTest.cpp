@@ -18,7 +18,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAreArray;
 
-class RoadPointsTest : public ::testing::Test, protected testing::MatchEngine {
+class RoadPointsTest : public ::testing::Test, protected test_support::MatchEngine {
 protected:
     engine::SceneObject& Add(const nlohmann::json& description) {
         engine::SceneFileReader reader("City", engine.resources());
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(RoadPointsTest, InitShufflesASnapshotOfTheWaypoints) {
-    engine::SceneObject& road = Add(testing::RoadPointsJson(6));
+    engine::SceneObject& road = Add(test_support::RoadPointsJson(6));
     RoadPoints& points = *road.GetComponent<RoadPoints>();
     points.Init();
     const std::vector<engine::Vector3> order = Order(points);
@@ -55,7 +55,7 @@ TEST_F(RoadPointsTest, InitShufflesASnapshotOfTheWaypoints) {
 }
 
 TEST_F(RoadPointsTest, ASeededRunKeepsItsOrder) {
-    RoadPoints& points = *Add(testing::RoadPointsJson(8)).GetComponent<RoadPoints>();
+    RoadPoints& points = *Add(test_support::RoadPointsJson(8)).GetComponent<RoadPoints>();
     engine::Random::instance().Seed(42);
     points.Init();
     const std::vector<engine::Vector3> first = Order(points);
@@ -69,7 +69,7 @@ TEST_F(RoadPointsTest, ASeededRunKeepsItsOrder) {
 TEST_F(RoadPointsTest, AScenePointsListMustNameAtLeastOneObject) {
     for (const nlohmann::json& list : {nlohmann::json::array(), nlohmann::json::array({nullptr})}) {
         SCOPED_TRACE(list.dump());
-        nlohmann::json road = testing::RoadPointsJson(0);
+        nlohmann::json road = test_support::RoadPointsJson(0);
         road["components"][0]["fields"]["_points"] = list;
         try {
             Add(road);
@@ -89,7 +89,7 @@ TEST_F(RoadPointsTest, WaypointsSetByCodeAreCheckedByInit) {
 }
 
 TEST_F(RoadPointsTest, MarkersTakeTheirTagFromTheScene) {
-    engine::SceneObject& markers = Add(testing::MarkersJson({"playerPos", "botPos10"}));
+    engine::SceneObject& markers = Add(test_support::MarkersJson({"playerPos", "botPos10"}));
 
     EXPECT_EQ(markers.child(0).GetComponent<GroundPositionMarker>()->PosTag, "playerPos");
     EXPECT_EQ(markers.child(1).GetComponent<GroundPositionMarker>()->PosTag, "botPos10");

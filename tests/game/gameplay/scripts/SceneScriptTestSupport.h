@@ -14,7 +14,7 @@
 #include "platform/routines/Scheduler.h"
 #include "platform/signals/SignalBus.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // An engine with the scene scripts registered, a loaded scene, and a container that injects the
 // scripts with contexts, a signal bus and a scheduler of the test's own. The contexts outlive the
@@ -47,4 +47,4 @@ public:
     engine::Scene& scene = engine.scenes().CreateScene("Test");
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

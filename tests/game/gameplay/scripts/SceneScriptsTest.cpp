@@ -29,10 +29,10 @@ namespace crowd {
 namespace {
 
 using engine::Vector3;
-using engine::testing::ExpectNear;
+using engine::test_support::ExpectNear;
 using nlohmann::json;
 
-class SceneScriptsTest : public ::testing::Test, protected testing::SceneScriptWorld {};
+class SceneScriptsTest : public ::testing::Test, protected test_support::SceneScriptWorld {};
 
 class DestroyedEvents final : public IDestroyedListener {
 public:
@@ -86,7 +86,7 @@ TEST_F(SceneScriptsTest, AStaticMapMarkerWhoseEntityIsGoneAlreadyFlagsNothing) {
     engine::SceneObject& closing = AddObject({{"name", "Closing"}, {"components", {marker}}});
     engine.RunFrame();
     contexts.game().Reset();
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     closing.Destroy();
     engine.RunFrame();
     EXPECT_TRUE(console.lines.empty());
@@ -110,7 +110,7 @@ TEST_F(SceneScriptsTest, ARotateWithSpeedViewSpinsItsEntityAndTheEntityOutlivesI
     engine.RunFrame();
     EXPECT_TRUE(entity->isEnabled());
     EXPECT_FALSE(entity->hasTransform());  // it went with the object
-    testing::FakeTimeService time;
+    test_support::FakeTimeService time;
     time.Advance(0.5f);
     RotateWithSpeedSystem spin(contexts, time);
     spin.Execute();
@@ -159,7 +159,7 @@ TEST_F(BuildingTriggerTest, TheFirstToLeaveMakesTheBuildingOpaqueWhileAnotherIsS
 }
 
 TEST_F(SceneScriptsTest, ABuildingTriggerNeedsARenderedObjectWithATriggerVolume) {
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     AddObject({{"name", "Bare"}, {"components", {{{"type", "BuildingTrigger"}}}}});
     AddObject(
         {{"name", "NoVolume"},
@@ -172,7 +172,7 @@ TEST_F(SceneScriptsTest, ABuildingTriggerNeedsARenderedObjectWithATriggerVolume)
 }
 
 // An enabler of its own hidden child "Lights", started.
-engine::SceneObject& StartEnabler(testing::SceneScriptWorld& world, const char* name, float delay) {
+engine::SceneObject& StartEnabler(test_support::SceneScriptWorld& world, const char* name, float delay) {
     engine::SceneObject& enabler = world.AddObject(
         {{"name", name},
          {"components",
@@ -332,7 +332,7 @@ TEST_F(SceneScriptsTest, TriggerTestLogsEachEnterAndExit) {
     engine::SceneObject& visitor =
         AddObject({{"name", "Visitor"}, {"position", {9, 0, 0}}, {"components", {{{"type", "Collider"}}}}});
     engine.RunFrame();
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     engine::LayerMatrix layers;
     visitor.transform().position({0.5f, 0, 0});
     engine::Physics::Step(layers);

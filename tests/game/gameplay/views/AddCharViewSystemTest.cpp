@@ -14,11 +14,11 @@
 namespace crowd {
 namespace {
 
-class AddCharViewSystemTest : public ::testing::Test, protected testing::ViewTest {
+class AddCharViewSystemTest : public ::testing::Test, protected test_support::ViewTest {
 protected:
     AddCharViewSystemTest() { bus.FireSceneChange(false); }
 
-    testing::SceneSignalBus bus;
+    test_support::SceneSignalBus bus;
     CharPool pool{PoolSettings{"Character", 2}, bus, engine.resources(), engine.scenes()};
     AddCharViewSystem system{contexts, pool};
 };
@@ -26,7 +26,7 @@ protected:
 TEST_F(AddCharViewSystemTest, ShowsTheNextPooledCharacterAndLinksItToTheEntity) {
     GameEntity* entity = game.CreateEntity();
     entity->isCharView(true);
-    testing::RunPass({&system});
+    test_support::RunPass({&system});
 
     engine::SceneObject& object = scene.root(0);
     ASSERT_TRUE(entity->hasObjectView());
@@ -48,7 +48,7 @@ TEST_F(AddCharViewSystemTest, LeavesEntitiesThatShowAnObjectAlready) {
     GameEntity* entity = game.CreateEntity();
     entity->AddObjectView(&other);
     entity->isCharView(true);
-    testing::RunPass({&system});
+    test_support::RunPass({&system});
 
     EXPECT_EQ(entity->objectView()->SceneObject, &other);
     EXPECT_FALSE(scene.root(0).activeSelf());
@@ -67,7 +67,7 @@ TEST_F(AddCharViewSystemTest, TheNextPassDressesColoursAndPlacesTheCharacter) {
     entity->AddAnimSpeedMultiplier(2.0f);
     entity->isCharView(true);
 
-    const auto pass = [&] { testing::RunPass({&layers, &colours, &views, &animations, &system}); };
+    const auto pass = [&] { test_support::RunPass({&layers, &colours, &views, &animations, &system}); };
     pass();
     pass();
 

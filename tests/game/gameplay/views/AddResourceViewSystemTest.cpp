@@ -9,16 +9,16 @@
 namespace crowd {
 namespace {
 
-class AddResourceViewSystemTest : public ::testing::Test, protected testing::ViewTest {
+class AddResourceViewSystemTest : public ::testing::Test, protected test_support::ViewTest {
 protected:
-    engine::SceneObject& skins = AddObject(testing::SkinListJson({"Barsa", "Hockey"}));
+    engine::SceneObject& skins = AddObject(test_support::SkinListJson({"Barsa", "Hockey"}));
     PlayerCharViews& list = *skins.GetComponent<PlayerCharViews>();
     AddResourceViewSystem system{contexts, list};
     GameEntity* player = game.CreateEntity();
 
     void Wear(const std::string& name) {
         player->ReplaceResourceView(name);
-        testing::RunPass({&system});
+        test_support::RunPass({&system});
     }
     engine::SceneObject& Skin(const char* name) const { return *skins.Find(name); }
 };
@@ -61,7 +61,7 @@ TEST_F(AddResourceViewSystemTest, WearingTheSkinAlreadyWornBindsItAgain) {
 
 TEST_F(AddResourceViewSystemTest, AnUnknownSkinNameLeavesTheViewAsItIs) {
     Wear("Barsa");
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     Wear("Unknown");
 
     EXPECT_TRUE(Skin("Barsa").activeSelf());

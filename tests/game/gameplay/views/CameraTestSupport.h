@@ -11,7 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneFileReader.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // The object named "Camera" among the roots of the demo city's scene file.
 inline nlohmann::json CityCameraJson() {
@@ -73,4 +73,4 @@ public:
     CameraView& cameraView = *cameraObject.GetComponent<CameraView>();
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

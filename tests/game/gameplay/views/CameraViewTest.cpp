@@ -16,7 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class CameraViewTest : public ::testing::Test, protected testing::CameraWorld {
+class CameraViewTest : public ::testing::Test, protected test_support::CameraWorld {
 protected:
     // Binds the view to `entity` and links the camera object, as the camera's configuration does.
     void Bind(GameEntity& entity) {
@@ -68,8 +68,8 @@ TEST_F(CameraViewTest, ACameraObjectThatGoesFirstIsNoLongerCalledByItsEntity) {
 TEST_F(CameraViewTest, ACameraListMissingTheTransformOrTheOffsetIsRefused) {
     for (const std::string missing : {"TransformViewComponent", "CameraOffsetViewComponent"}) {
         SCOPED_TRACE(missing);
-        nlohmann::json object = testing::CityCameraJson();
-        nlohmann::json& list = testing::CameraViewFields(object)["_viewComponents"];
+        nlohmann::json object = test_support::CityCameraJson();
+        nlohmann::json& list = test_support::CameraViewFields(object)["_viewComponents"];
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](const nlohmann::json& entry) { return entry["component"] == missing; }),
                    list.end());
@@ -85,8 +85,8 @@ TEST_F(CameraViewTest, ACameraListMissingTheTransformOrTheOffsetIsRefused) {
 }
 
 TEST_F(CameraViewTest, EveryEntryOfTheCameraListMustBeAViewComponent) {
-    nlohmann::json object = testing::CityCameraJson();
-    testing::CameraViewFields(object)["_viewComponents"].push_back(nullptr);
+    nlohmann::json object = test_support::CityCameraJson();
+    test_support::CameraViewFields(object)["_viewComponents"].push_back(nullptr);
 
     EXPECT_THROW(Add(object), engine::DataError);
 }

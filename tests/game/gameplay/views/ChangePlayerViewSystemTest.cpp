@@ -10,7 +10,7 @@
 namespace crowd {
 namespace {
 
-class ChangePlayerViewSystemTest : public ::testing::Test, protected testing::ViewTest {
+class ChangePlayerViewSystemTest : public ::testing::Test, protected test_support::ViewTest {
 protected:
     GameEntity* Request(const std::string& viewId) {
         GameEntity* request = game.CreateEntity();
@@ -22,13 +22,13 @@ protected:
 };
 
 TEST_F(ChangePlayerViewSystemTest, ARequestBecomesThePlayersSkinShownInTheSamePass) {
-    engine::SceneObject& skins = AddObject(testing::SkinListJson({"Barsa", "Hockey"}));
+    engine::SceneObject& skins = AddObject(test_support::SkinListJson({"Barsa", "Hockey"}));
     AddResourceViewSystem show(contexts, *skins.GetComponent<PlayerCharViews>());
     GameEntity* player = game.CreateEntity();
     player->isPlayer(true);
     GameEntity* request = Request("Hockey");
 
-    testing::RunPass({&system, &show});
+    test_support::RunPass({&system, &show});
 
     EXPECT_FALSE(request->isEnabled()) << "the request is destroyed";
     EXPECT_EQ(player->resourceView()->Name, "Hockey");
@@ -38,9 +38,9 @@ TEST_F(ChangePlayerViewSystemTest, ARequestBecomesThePlayersSkinShownInTheSamePa
 TEST_F(ChangePlayerViewSystemTest, ARequestWithoutPlayerIsDroppedWithAnErrorLine) {
     GameEntity* other = game.CreateEntity();
     GameEntity* request = Request("Hockey");
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
 
-    testing::RunPass({&system});
+    test_support::RunPass({&system});
 
     EXPECT_FALSE(request->isEnabled());
     EXPECT_FALSE(other->hasResourceView());

@@ -14,7 +14,7 @@ namespace {
 
 // A character with body parts cap, hat and scarf, and the variants Thief (cap), Baker (hat, then
 // a second Baker item with the scarf) and Police (cap and scarf).
-class ChangeViewSystemTest : public ::testing::Test, protected testing::ViewTest {
+class ChangeViewSystemTest : public ::testing::Test, protected test_support::ViewTest {
 protected:
     ChangeViewSystemTest() {
         body.AddChild(std::make_unique<engine::SceneObject>("Cap"));
@@ -38,7 +38,7 @@ protected:
 
     void Dress(CharViewType type) {
         entity->ReplaceViewType(type);
-        testing::RunPass({&system});
+        test_support::RunPass({&system});
     }
 
     const engine::Shader& shader = *engine::Shader::Find("Diffuse");
@@ -69,7 +69,7 @@ TEST_F(ChangeViewSystemTest, ShowsTheFirstVariantOfTheTypeAndHidesEveryOtherPart
 
 TEST_F(ChangeViewSystemTest, ATypeWithoutVariantKeepsTheViewWithAnErrorLine) {
     Dress(CharViewType::Police);
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     Dress(CharViewType::Ninja1);
 
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, true}));

@@ -14,7 +14,7 @@
 namespace crowd {
 namespace {
 
-class CharPoolTest : public ::testing::Test, protected testing::ViewTest {
+class CharPoolTest : public ::testing::Test, protected test_support::ViewTest {
 protected:
     std::unique_ptr<CharPool> MakePool(int objectCount, std::string templateName = "Character") {
         return std::make_unique<CharPool>(PoolSettings{std::move(templateName), objectCount}, bus,
@@ -26,7 +26,7 @@ protected:
     // The copies in the scene, in the order they were made.
     engine::SceneObject& Copy(std::size_t index) const { return scene.root(index); }
 
-    testing::SceneSignalBus bus;
+    test_support::SceneSignalBus bus;
 };
 
 TEST_F(CharPoolTest, PrewarmsWhenASceneChangeEndsAndGrowsThreeAtATime) {
@@ -51,7 +51,7 @@ TEST_F(CharPoolTest, PrewarmsWhenASceneChangeEndsAndGrowsThreeAtATime) {
 TEST_F(CharPoolTest, GrowsPastItsPlannedRoomInsteadOfFailing) {
     auto pool = MakePool(2);
     EndSceneChange();
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
 
     std::vector<engine::SceneObject*> handedOut;
     for (int i = 0; i < 8; ++i)
@@ -87,8 +87,8 @@ TEST_F(CharPoolTest, ResetHidesTheCopiesHandedOutAndHandsThemOutAgainInOrder) {
 
 TEST_F(CharPoolTest, CopiesOfAnActiveTemplateAndOfAnInactiveOneStartHidden) {
     for (const char* name : {"Character", "InactiveCharacter"}) {
-        testing::ViewTest fresh;
-        testing::SceneSignalBus freshBus;
+        test_support::ViewTest fresh;
+        test_support::SceneSignalBus freshBus;
         CharPool pool(PoolSettings{name, 1}, freshBus, fresh.engine.resources(), fresh.engine.scenes());
         EXPECT_FALSE(pool.CreateObject().activeSelf()) << name;
         EXPECT_FALSE(pool.GetObject().sceneObject().activeSelf()) << name << ": handed out inactive";

@@ -20,13 +20,13 @@
 namespace crowd {
 namespace {
 
-class CharTriggerViewComponentTest : public ::testing::Test, protected testing::CrowdWorld {
+class CharTriggerViewComponentTest : public ::testing::Test, protected test_support::CrowdWorld {
 protected:
     CharTriggerViewComponentTest() {
-        testing::ClearConvertedPeopleCounter();
+        test_support::ClearConvertedPeopleCounter();
         game.isStartGame(true);
     }
-    ~CharTriggerViewComponentTest() override { testing::ClearConvertedPeopleCounter(); }
+    ~CharTriggerViewComponentTest() override { test_support::ClearConvertedPeopleCounter(); }
 
     // Gives the character its trigger, away from everyone (at x = 100 + 10 n along z = 100) until
     // it is moved.

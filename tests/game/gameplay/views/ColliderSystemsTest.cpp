@@ -9,7 +9,7 @@
 namespace crowd {
 namespace {
 
-class ColliderSystemsTest : public ::testing::Test, protected testing::ViewTest {
+class ColliderSystemsTest : public ::testing::Test, protected test_support::ViewTest {
 protected:
     engine::Collider& AddCharacter(engine::SceneObject& object) {
         auto& collider = object.AddComponent<engine::Collider>();
@@ -25,15 +25,15 @@ protected:
 
 TEST_F(ColliderSystemsTest, CollidersAreOffOutsideAMatchAndANewOneInAMatchSwitchesAllOn) {
     engine::Collider& early = AddCharacter(first);
-    testing::RunPass({&enable, &disable});
+    test_support::RunPass({&enable, &disable});
     EXPECT_FALSE(early.enabled());
 
     game.isStartGame(true);
-    testing::RunPass({&enable, &disable});
+    test_support::RunPass({&enable, &disable});
     EXPECT_FALSE(early.enabled()) << "the match start alone brings no collider";
 
     engine::Collider& late = AddCharacter(second);
-    testing::RunPass({&enable, &disable});
+    test_support::RunPass({&enable, &disable});
     EXPECT_TRUE(early.enabled());
     EXPECT_TRUE(late.enabled());
 }

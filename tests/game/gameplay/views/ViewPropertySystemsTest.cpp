@@ -14,7 +14,7 @@
 namespace crowd {
 namespace {
 
-class ViewPropertySystemsTest : public ::testing::Test, protected testing::ViewTest {
+class ViewPropertySystemsTest : public ::testing::Test, protected test_support::ViewTest {
 protected:
     GameEntity* entity = game.CreateEntity();
 };
@@ -26,16 +26,16 @@ TEST_F(ViewPropertySystemsTest, TheLayerReachesTheRootObjectOnly) {
     LayerSystem system(contexts);
 
     entity->AddLayer(14);
-    testing::RunPass({&system});
+    test_support::RunPass({&system});
     EXPECT_EQ(root.layer(), 0) << "no object yet";
 
     entity->AddObjectView(&root);
-    testing::RunPass({&system});
+    test_support::RunPass({&system});
     EXPECT_EQ(root.layer(), 14);
     EXPECT_EQ(child.layer(), 3);
 
     entity->ReplaceLayer(15);
-    testing::RunPass({&system});
+    test_support::RunPass({&system});
     EXPECT_EQ(root.layer(), 15);
 }
 
@@ -47,11 +47,11 @@ TEST_F(ViewPropertySystemsTest, TheColourReachesTheEntitysMaterial) {
 
     entity->AddColor(red);
     entity->AddMaterial(&material);
-    testing::RunPass({&system});
+    test_support::RunPass({&system});
     EXPECT_EQ(material.GetColor("_Color"), red);
 
     entity->ReplaceColor(blue);
-    testing::RunPass({&system});
+    test_support::RunPass({&system});
     EXPECT_EQ(material.GetColor("_Color"), blue);
 }
 
@@ -63,11 +63,11 @@ TEST_F(ViewPropertySystemsTest, TheSpeedMultiplierReachesTheAnimatorsSpeed) {
 
     entity->AddAnimator(&animator);
     entity->AddAnimSpeedMultiplier(2.0f);
-    testing::RunPass({&system});
+    test_support::RunPass({&system});
     EXPECT_EQ(animator.GetFloat("Speed"), 2.0f);
 
     entity->ReplaceAnimSpeedMultiplier(0.5f);
-    testing::RunPass({&system});
+    test_support::RunPass({&system});
     EXPECT_EQ(animator.GetFloat("Speed"), 0.5f);
 }
 

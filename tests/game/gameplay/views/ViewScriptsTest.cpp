@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-class ViewScriptsTest : public ::testing::Test, protected testing::ViewTest {
+class ViewScriptsTest : public ::testing::Test, protected test_support::ViewTest {
 protected:
     std::unique_ptr<engine::SceneObject> Read(const json& description) {
         return engine::SceneFileReader("test", engine.resources()).ReadObject(description);
@@ -112,7 +112,7 @@ public:
 };
 
 TEST(DemoCityCharacterTest, TheCharacterTemplateBindsItsPartsToAnEntity) {
-    testing::ViewTest city(std::filesystem::path(CROWD_SOURCE_DIR) / "assets");
+    test_support::ViewTest city(std::filesystem::path(CROWD_SOURCE_DIR) / "assets");
     city.engine.componentTypes().Register<ContactTriggerStandIn>(
         "CharTriggerViewComponent",
         [](ContactTriggerStandIn&, const engine::FieldReader& fields) { fields.ReadComponent("_collider"); });

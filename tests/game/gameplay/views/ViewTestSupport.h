@@ -13,7 +13,7 @@
 #include "platform/signals/SignalBus.h"
 #include "tests/game/ecs/EcsTestSupport.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 inline std::filesystem::path ViewTestAssets() {
     return std::filesystem::path(CROWD_SOURCE_DIR) / "tests/game/gameplay/views/assets";
@@ -88,4 +88,4 @@ inline nlohmann::json SkinListJson(const std::vector<std::string>& skins) {
             {"children", children}};
 }
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

@@ -20,7 +20,7 @@ protected:
         reader.Tick();
     }
 
-    testing::InputStack input;
+    test_support::InputStack input;
     input::TouchScreen screen;
     CustomTouchController reader{input.manager.GetPlayer(0), screen};
 };

@@ -16,7 +16,7 @@ namespace {
 using Category = InputConsts::Category;
 
 // Records the map switches it is asked for, as "off" and "on <category>".
-class RecordingInputService final : public testing::IdleInputService {
+class RecordingInputService final : public test_support::IdleInputService {
 public:
     void DisableInput() override { calls.push_back("off"); }
     void SetCategory(bool state, int categoryId) override {
@@ -41,7 +41,7 @@ struct Phase {
 class GameInputPhaseTest : public ::testing::TestWithParam<Phase> {};
 
 TEST_P(GameInputPhaseTest, SwitchesEverythingOffThenThePhasesCategoryOn) {
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     auto service = std::make_shared<RecordingInputService>();
     GameInputController controller(service);
     EXPECT_EQ(service->calls, Calls{"off"});  // made with every map off

@@ -2,7 +2,7 @@
 
 #include "game/shell/input/IInputService.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // An input service on which nothing is pressed and the stick rests; test doubles override the
 // parts they drive or record.
@@ -28,4 +28,4 @@ public:
     float HorizontalAxis() const override { return 0.0f; }
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

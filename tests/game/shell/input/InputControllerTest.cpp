@@ -63,7 +63,7 @@ protected:
         controller.Tick();
     }
 
-    testing::InputStack input;
+    test_support::InputStack input;
     std::shared_ptr<signals::SignalBus> bus = std::make_shared<signals::SignalBus>();
     ActionRecorder recorder;
     InputController controller;

@@ -13,7 +13,7 @@ namespace {
 using Category = InputConsts::Category;
 
 // Every key that some map binds, typed in one frame; gives the actions that answer.
-std::vector<std::string> LiveActions(testing::InputStack& input) {
+std::vector<std::string> LiveActions(test_support::InputStack& input) {
     input.Frame();  // a released frame first, so every key goes down
     input.Frame("\rbrkpyxn\x1b");
     const IInputService& s = *input.service;
@@ -50,7 +50,7 @@ struct PhaseMap {
 class InputMapsTest : public ::testing::TestWithParam<PhaseMap> {};
 
 TEST_P(InputMapsTest, EachPhaseHasItsButtons) {
-    testing::InputStack input;
+    test_support::InputStack input;
     input.service->SetCategory(true, GetParam().category);
     EXPECT_EQ(LiveActions(input), GetParam().actions);
 }
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PhaseMap{Category::RateDialogMap, {"RateNow", "RateLater"}}));
 
 TEST(InputMapsAxesTest, ArrowsAndWasdSteerOnlyInTheMatch) {
-    testing::InputStack input;
+    test_support::InputStack input;
     GameInputController phases(input.service);
     phases.OnGameStarted({});
     input.Frame("\x1b[A");
@@ -80,7 +80,7 @@ TEST(InputMapsAxesTest, ArrowsAndWasdSteerOnlyInTheMatch) {
 }
 
 TEST(InputMapsAxesTest, NothingIsLiveBetweenTheStartButtonAndTheMatchStart) {
-    testing::InputStack input;
+    test_support::InputStack input;
     GameInputController phases(input.service);
     phases.OnPlayerExists({});
     phases.OnStartGame({});

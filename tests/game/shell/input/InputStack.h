@@ -7,7 +7,7 @@
 #include "platform/input/InputManager.h"
 #include "platform/input/KeyboardDevice.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // The game's input maps with a terminal keyboard, stepped frame by frame.
 struct InputStack {
@@ -31,4 +31,4 @@ struct InputStack {
     double now = 0.0;
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

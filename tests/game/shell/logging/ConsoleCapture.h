@@ -6,7 +6,7 @@
 
 #include "platform/engine/Console.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // Collects the console lines written while it exists, in place of the console's own output.
 class ConsoleCapture final : public engine::IConsoleSink {
@@ -39,4 +39,4 @@ private:
     engine::IConsoleSink* _previous;
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

@@ -11,7 +11,7 @@
 namespace crowd {
 namespace {
 
-using testing::ConsoleCapture;
+using test_support::ConsoleCapture;
 using Line = ConsoleCapture::Line;
 using engine::ConsoleLevel;
 

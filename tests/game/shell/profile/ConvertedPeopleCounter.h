@@ -4,7 +4,7 @@
 #include "game/shell/signals/Signals.h"
 #include "platform/signals/SignalBus.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // Sets the process-wide converted-people counter back to 0 the only way the game does: by a report.
 inline void ClearConvertedPeopleCounter() {
@@ -15,4 +15,4 @@ inline void ClearConvertedPeopleCounter() {
     bus.Fire(GameOverSignal{});
 }
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

@@ -5,7 +5,7 @@
 #include "platform/engine/Application.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // A temporary folder that is the engine's persistent data directory while it lives.
 class DataDirectory : public TemporaryFolder {
@@ -28,4 +28,4 @@ private:
     std::filesystem::path _previous;
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

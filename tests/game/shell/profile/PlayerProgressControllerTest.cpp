@@ -56,8 +56,8 @@ protected:
     void Finish(int place) { bus.Fire(PlayerLeaderboardPositionSignal{place}); }
     const ReadonlyPlayerData& Profile() const { return *profile->PlayerState(); }
 
-    testing::DataDirectory data;
-    testing::ConsoleCapture console;
+    test_support::DataDirectory data;
+    test_support::ConsoleCapture console;
     signals::SignalBus bus;
     XpSettings settings;
     AwardRecorder recorder;
@@ -133,7 +133,7 @@ TEST_F(PlayerProgressControllerTest, TheProfilesLevelStopsAtTheLargestInt) {
     Start(std::numeric_limits<int>::max(), 0, {50});
     profile->OnLevelUp({});
     EXPECT_EQ(Profile().Level(), std::numeric_limits<int>::max());
-    EXPECT_THAT(testing::TemporaryFolder::Read(data.path() / "PlayerState.json"),
+    EXPECT_THAT(test_support::TemporaryFolder::Read(data.path() / "PlayerState.json"),
                 HasSubstr("\"Level\":2147483647"));
 }
 

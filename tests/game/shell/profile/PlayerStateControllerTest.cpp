@@ -16,8 +16,8 @@
 namespace crowd {
 namespace {
 
-using testing::ConsoleCapture;
-using testing::TemporaryFolder;
+using test_support::ConsoleCapture;
+using test_support::TemporaryFolder;
 
 // The real file service, counting its writes, and failing them on request.
 class RecordingFileService final : public IFileService {
@@ -295,7 +295,7 @@ TEST_F(PlayerStateControllerTest, AByteOrderMarkIsReadPastAsTheFileServiceDoes) 
 
 TEST_F(PlayerStateControllerTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewProfile) {
     for (int round = 1; round <= 20; ++round) {
-        storage::testing::KillWhileSaving(round, [](int i) {
+        storage::test_support::KillWhileSaving(round, [](int i) {
             MutablePlayerData state;
             state.SetName("player " + std::to_string(i) + " " + std::string(2000, 'x'));
             state.SetMaxScore(i);

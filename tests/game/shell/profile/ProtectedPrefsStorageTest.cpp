@@ -16,8 +16,8 @@
 namespace crowd {
 namespace {
 
-using testing::ConsoleCapture;
-using testing::TemporaryFolder;
+using test_support::ConsoleCapture;
+using test_support::TemporaryFolder;
 
 class ProtectedPrefsStorageTest : public ::testing::Test {
 protected:

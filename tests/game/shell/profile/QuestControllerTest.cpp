@@ -42,7 +42,7 @@ constexpr const char* kQuestData = R"({
 struct CompletionRecorder {
     void OnQuestCompleted(const QuestCompletedSignal& signal) {
         completed.push_back(signal.QuestId);
-        fileAtCompletion.push_back(testing::TemporaryFolder::Read(file));
+        fileAtCompletion.push_back(test_support::TemporaryFolder::Read(file));
     }
     std::filesystem::path file;
     std::vector<std::string> completed;
@@ -64,12 +64,12 @@ protected:
         return *quests;
     }
     void Report(const std::string& itemId, int count) { bus.Fire(QuestItemSignal{itemId, count}); }
-    std::string DbText() const { return testing::TemporaryFolder::Read(dbFile); }
+    std::string DbText() const { return test_support::TemporaryFolder::Read(dbFile); }
 
-    testing::DataDirectory data;
-    testing::TemporaryFolder assets;
+    test_support::DataDirectory data;
+    test_support::TemporaryFolder assets;
     std::filesystem::path dbFile = data.path() / "QuestDb.json";
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     engine::ComponentTypes types;
     engine::Resources resources{assets.path(), types};
     signals::SignalBus bus;
@@ -193,7 +193,7 @@ TEST_P(DamagedQuestDbTest, IsKeptAsideAndReplacedAsTheProfileIs) {
 
     const std::vector<std::filesystem::path> kept = data.FilesStartingWith("QuestDb.json.corrupt-");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(testing::TemporaryFolder::Read(kept[0]), GetParam().text);
+    EXPECT_EQ(test_support::TemporaryFolder::Read(kept[0]), GetParam().text);
     ASSERT_EQ(console.lines.size(), 1u);
     EXPECT_EQ(console.lines[0].level, engine::ConsoleLevel::Error);
     EXPECT_THAT(console.lines[0].text, HasSubstr("[QuestController]: Quest data damaged ("));

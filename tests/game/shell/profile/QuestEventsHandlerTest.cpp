@@ -23,12 +23,12 @@ struct ItemRecorder {
 class QuestEventsHandlerTest : public ::testing::Test {
 protected:
     QuestEventsHandlerTest() {
-        testing::ClearConvertedPeopleCounter();
+        test_support::ClearConvertedPeopleCounter();
         bus.Declare<GameOverSignal>();
         bus.Declare<QuestItemSignal>();
         bus.Subscribe(&recorder, &ItemRecorder::OnQuestItem);
     }
-    ~QuestEventsHandlerTest() override { testing::ClearConvertedPeopleCounter(); }
+    ~QuestEventsHandlerTest() override { test_support::ClearConvertedPeopleCounter(); }
 
     void Convert(int people) {
         for (int i = 0; i < people; ++i)

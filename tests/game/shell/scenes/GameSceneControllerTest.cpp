@@ -29,7 +29,7 @@ struct CycleRecorder {
     std::vector<std::string> events;
 };
 
-class GameSceneControllerTest : public ::testing::Test, protected testing::SceneWorld {
+class GameSceneControllerTest : public ::testing::Test, protected test_support::SceneWorld {
 protected:
     GameSceneControllerTest() {
         bus.Declare<ResetGameSignal>();
@@ -60,7 +60,7 @@ protected:
     }
     int Count(const ecs::Matcher& matcher) { return contexts.game().GetGroup(matcher).count(); }
 
-    testing::DataDirectory data;
+    test_support::DataDirectory data;
     Contexts contexts;
     MatchEnd matchEnd{contexts.game()};
     CycleRecorder cycle;

@@ -19,7 +19,7 @@ SceneData Configuration(const std::string& name, std::vector<SceneFile> files) {
     return SceneData{name, std::move(files)};
 }
 
-class SceneControllerTest : public ::testing::Test, protected testing::SceneWorld {
+class SceneControllerTest : public ::testing::Test, protected test_support::SceneWorld {
 protected:
     std::vector<SceneData> configurations{
         Configuration("A", {{"A1", false}, {"A2", true}}),

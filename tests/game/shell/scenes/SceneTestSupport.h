@@ -10,7 +10,7 @@
 #include "platform/signals/SignalBus.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // What the loading screen hears of a scene change: "start <name>", "<progress>", "end <name>", with
 // the engine's active scene at every progress report.
@@ -64,4 +64,4 @@ public:
     SceneChangeRecorder recorder{engine.scenes()};
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

@@ -52,7 +52,7 @@ protected:
         }));
     }
 
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     engine::FrameClock clock;
     routines::Scheduler scheduler;
     signals::SignalBus bus;

@@ -17,14 +17,14 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 TEST(AnalyticsServiceTest, SendsTheThreeEventsWithTheirParameters) {
-    testing::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     sdk::Analytics analytics(folder.path() / "Analytics.jsonl");
     AnalyticsService service(analytics);
     service.OnPlayerCreated({"Ann"});
     service.OnGameStarted({});
     service.OnGameStarted({});
     service.OnMaxScore({17});
-    EXPECT_EQ(testing::TemporaryFolder::Read(folder.path() / "Analytics.jsonl"),
+    EXPECT_EQ(test_support::TemporaryFolder::Read(folder.path() / "Analytics.jsonl"),
               "{\"event\":\"PlayerCreated\",\"parameters\":{\"name\":\"Ann\"}}\n"
               "{\"event\":\"GameStarted\",\"parameters\":{\"val\":1}}\n"
               "{\"event\":\"GameStarted\",\"parameters\":{\"val\":1}}\n"
@@ -32,9 +32,9 @@ TEST(AnalyticsServiceTest, SendsTheThreeEventsWithTheirParameters) {
 }
 
 TEST(AnalyticsServiceTest, AFailedDependencyCheckWritesOneErrorLine) {
-    testing::TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     folder.Write("taken", "a file where the folder should be");
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     {
         sdk::Analytics analytics(folder.path() / "taken" / "Analytics.jsonl");
         AnalyticsService service(analytics);

@@ -12,7 +12,7 @@
 namespace crowd {
 namespace {
 
-using testing::TemporaryFolder;
+using test_support::TemporaryFolder;
 
 // Bytes of a literal, embedded zero bytes included.
 template <std::size_t N>

@@ -16,9 +16,9 @@
 namespace crowd {
 namespace {
 
-using testing::ConsoleCapture;
-using testing::ScriptedRandomService;
-using testing::TemporaryFolder;
+using test_support::ConsoleCapture;
+using test_support::ScriptedRandomService;
+using test_support::TemporaryFolder;
 
 class NamesControllerTest : public ::testing::Test {
 protected:

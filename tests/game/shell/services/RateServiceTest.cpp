@@ -23,7 +23,7 @@ std::vector<std::string> UrlsOpenedBy(const std::function<void()>& action) {
 }
 
 TEST(RateServiceTest, OpensTheStorePageOfTheBundleIdEveryTime) {
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     OtherSettings settings;
     settings.BundleId = "com.example.crowd_2";
     RateService rate(settings);
@@ -39,7 +39,7 @@ TEST(RateServiceTest, AnIdThatIsNotAPackageNameOpensNothing) {
     for (const char* id : {"", "crowd", "com.", ".com.crowd", "com..crowd", "com.1crowd", "com.crowd&x=1",
                            "com.crowd/../evil", "com.crowd\nhttp://evil", "market://details?id=com.crowd"}) {
         SCOPED_TRACE(id);
-        testing::ConsoleCapture console;
+        test_support::ConsoleCapture console;
         OtherSettings settings;
         settings.BundleId = id;
         RateService rate(settings);

@@ -9,7 +9,7 @@
 #include "game/shell/services/IRandomService.h"
 #include "game/shell/services/ITimeService.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // A clock set by hand: write the fields, or step whole frames with Advance.
 class FakeTimeService final : public ITimeService {
@@ -81,4 +81,4 @@ private:
     }
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace crowd::testing {
+namespace crowd::test_support {
 namespace {
 
 TEST(FakeTimeServiceTest, AdvanceStepsOneFrame) {
@@ -31,4 +31,4 @@ TEST(ScriptedRandomServiceTest, AnswersFromItsScriptAndRefusesWhatWasNotScripted
 }
 
 }  // namespace
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

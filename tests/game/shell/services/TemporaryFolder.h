@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // A new empty folder for one test, removed with everything in it when the test ends.
 class TemporaryFolder {
@@ -45,4 +45,4 @@ private:
     std::filesystem::path _path;
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

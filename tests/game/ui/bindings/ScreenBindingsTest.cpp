@@ -79,7 +79,7 @@ protected:
         return *root->Find(object)->GetComponent<T>();
     }
 
-    engine::Engine engine{engine::testing::TestSettings()};
+    engine::Engine engine{engine::test_support::TestSettings()};
     engine::Scene& scene = engine.scenes().CreateScene("Screens");
     engine::SceneObject* root = nullptr;
     std::shared_ptr<Panel> panel = std::make_shared<Panel>();

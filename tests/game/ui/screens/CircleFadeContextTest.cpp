@@ -46,7 +46,7 @@ TEST_F(CircleFadeContextTest, ARequestCoversThenRevealsRunningEachCallbackAtItsE
 }
 
 TEST_F(CircleFadeContextTest, ASecondRequestWhileOneIsServedIsRefusedWithAnErrorLine) {
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     bus.Fire(Request("A"));
     bus.Fire(Request("B"));
     ASSERT_EQ(console.lines.size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(CircleFadeContextTest, ASecondRequestWhileOneIsServedIsRefusedWithAnError
 }
 
 TEST_F(CircleFadeContextTest, ARequestFromTheCompletionCallbackIsRefusedAndALaterOneServed) {
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     bus.Fire(CircleFadeSignal{{}, [this] { bus.Fire(Request("B")); }});
     context.AnimationCompleted();
     context.AnimationCompleted();

@@ -28,7 +28,7 @@ protected:
 
     signals::SignalBus bus;
     routines::Scheduler scheduler;
-    engine::Engine engine{engine::testing::TestSettings()};
+    engine::Engine engine{engine::test_support::TestSettings()};
     engine::SceneObject& screenObject = engine.scenes().CreateScene("Game").CreateObject("KilledScreen");
     KilledUiContextHolder& holder = screenObject.AddComponent<KilledUiContextHolder>();
     std::shared_ptr<KilledUiContext> screen = std::make_shared<KilledUiContext>(bus, scheduler);

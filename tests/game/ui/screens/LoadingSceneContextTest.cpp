@@ -39,7 +39,7 @@ protected:
     }
 
     Quotes quotes{{"First", "Second", "Third"}};
-    testing::ScriptedRandomService random;
+    test_support::ScriptedRandomService random;
     tween::TweenRunner runner;
     engine::CanvasGroup group;
     std::unique_ptr<LoadingSceneContext> context;
@@ -55,7 +55,7 @@ TEST_F(LoadingSceneContextTest, StartsShownWithAQuotePickedOnceOverEveryLine) {
 
 TEST(LoadingSceneContextQuotes, OneLineIsAlwaysShownAndNoLinesShowNothing) {
     tween::TweenRunner runner;
-    testing::ScriptedRandomService random;
+    test_support::ScriptedRandomService random;
     random.ints = {0};
     EXPECT_EQ(LoadingSceneContext(Quotes{{"Only"}}, random, runner).QuoteText(), "Only");
     EXPECT_EQ(LoadingSceneContext(Quotes{}, random, runner).QuoteText(), "");

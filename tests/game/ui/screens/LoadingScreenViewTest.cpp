@@ -35,7 +35,7 @@ protected:
     }
 
     engine::Engine engine{Settings()};
-    testing::ScriptedRandomService random;
+    test_support::ScriptedRandomService random;
     Quotes quotes{{"Stay together."}};
     std::shared_ptr<LoadingSceneContext> context;
     engine::SceneObject* screen = nullptr;

@@ -21,7 +21,7 @@ namespace crowd {
 namespace {
 
 using engine::Vector3;
-using engine::testing::ExpectNear;
+using engine::test_support::ExpectNear;
 
 // Two rotations are the same turn when q and -q agree.
 void ExpectSameRotation(const engine::Quaternion& expected, const engine::Quaternion& actual) {
@@ -159,7 +159,7 @@ TEST_F(MapContextTest, AfterDeactivateTheImagesStayAndNothingIsHeard) {
 }
 
 TEST_F(MapContextTest, AMarkerWithoutAStyleGetsNoImageAndAnErrorLine) {
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     Marker("Nowhere");
     Pass();
     EXPECT_EQ(ImageCount(), 0u);

@@ -40,7 +40,7 @@ protected:
     }
 
     std::vector<std::string> lines;
-    Engine engine{testing::TestSettings()};
+    Engine engine{test_support::TestSettings()};
     Scene& scene = engine.scenes().CreateScene("Screens");
     SceneObject& menu = scene.CreateObject("Menu");
     SceneObject& hud = scene.CreateObject("Hud");

@@ -28,7 +28,7 @@ protected:
     TextInputFieldTest() { field.AddListener(log); }
 
     EditLog log;
-    Engine engine{testing::TestSettings()};
+    Engine engine{test_support::TestSettings()};
     Scene& scene = engine.scenes().CreateScene("Form");
     TextInputField& field = scene.CreateObject("Name").AddComponent<TextInputField>();
 };

@@ -24,7 +24,7 @@ protected:
             .ReadScene(nlohmann::json::parse(text));
     }
 
-    Engine engine{testing::TestSettings()};
+    Engine engine{test_support::TestSettings()};
 };
 
 TEST_F(UserInterfaceComponentsTest, ReadsEveryPartFromAScene) {
@@ -92,7 +92,7 @@ TEST_F(UserInterfaceComponentsTest, ALocalizedLabelShowsTheTermItIsGiven) {
     SceneObject& day = *content.roots.at(0);
     auto& localized = *day.GetComponent<LocalizedLabel>();
     auto& label = *day.GetComponent<TextLabel>();
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
 
     localized.term("Quit");
     EXPECT_EQ(label.text(), "Leave");

@@ -10,7 +10,7 @@
 namespace crowd {
 namespace {
 
-class CameraFollowSystemTest : public ::testing::Test, protected testing::CameraWorld {
+class CameraFollowSystemTest : public ::testing::Test, protected test_support::CameraWorld {
 protected:
     // A configured camera at `at` whose follow point lies 20 behind and 10 above the leader.
     GameEntity& Camera(const engine::Vector3& at) {
@@ -27,7 +27,7 @@ protected:
             << "(" << actual.x << ", " << actual.y << ", " << actual.z << ")";
     }
 
-    testing::FakeTimeService time;
+    test_support::FakeTimeService time;
     CameraFollowSystem follow{contexts, time};
 };
 

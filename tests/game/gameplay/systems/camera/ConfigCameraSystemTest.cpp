@@ -9,7 +9,7 @@
 namespace crowd {
 namespace {
 
-class ConfigCameraSystemTest : public ::testing::Test, protected testing::CameraWorld {
+class ConfigCameraSystemTest : public ::testing::Test, protected test_support::CameraWorld {
 protected:
     void Run() { static_cast<ecs::IExecuteSystem&>(system).Execute(); }
 

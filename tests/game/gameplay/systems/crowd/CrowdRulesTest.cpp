@@ -11,7 +11,7 @@
 namespace crowd {
 namespace {
 
-class CrowdRulesTest : public ::testing::Test, protected testing::CrowdWorld {};
+class CrowdRulesTest : public ::testing::Test, protected test_support::CrowdWorld {};
 
 TEST_F(CrowdRulesTest, ATouchedPedestrianJoinsTheCrowdAndBecomesAFollowerOfItsLeader) {
     GameEntity& bot = Leader("Bot", 14, CharViewType::Ninja1);

@@ -6,7 +6,7 @@
 namespace crowd {
 namespace {
 
-class CrowdScaleTest : public ::testing::Test, protected testing::CrowdWorld {
+class CrowdScaleTest : public ::testing::Test, protected test_support::CrowdWorld {
 protected:
     // Sets the follower count and runs a pass; the scale the leader's scene object then has.
     float ScaleAt(GameEntity& leader, int followers) {

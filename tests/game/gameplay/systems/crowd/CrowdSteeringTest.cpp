@@ -10,7 +10,7 @@
 namespace crowd {
 namespace {
 
-class CrowdSteeringTest : public ::testing::Test, protected testing::CrowdWorld {
+class CrowdSteeringTest : public ::testing::Test, protected test_support::CrowdWorld {
 protected:
     CrowdSteeringTest() { game.isStartGame(true); }
 

@@ -21,7 +21,7 @@
 #include "platform/signals/SignalBus.h"
 #include "tests/game/shell/services/ServiceFakes.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // Keeps every PlayerKilledSignal fired on the bus.
 struct KillRecorder {
@@ -136,4 +136,4 @@ private:
     }
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

@@ -47,7 +47,7 @@ protected:
 
     Contexts contexts;
     GameContext& game = contexts.game();
-    testing::ScriptedRandomService random;
+    test_support::ScriptedRandomService random;
     UpdateBotViewsSystem system{contexts, random};
 };
 

@@ -13,8 +13,8 @@ class UpdatePlayersNameSystemTest : public ::testing::Test {
 protected:
     ReadonlyPlayerData& profile() { return *testProfile.controller->PlayerState(); }
 
-    testing::ConsoleCapture console;
-    testing::TestProfile testProfile;  // named "Hero"
+    test_support::ConsoleCapture console;
+    test_support::TestProfile testProfile;  // named "Hero"
     Contexts contexts;
     GameContext& game = contexts.game();
     std::unique_ptr<UpdatePlayersNameSystem> system =

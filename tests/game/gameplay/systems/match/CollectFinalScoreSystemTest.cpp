@@ -10,7 +10,7 @@
 namespace crowd {
 namespace {
 
-using testing::MatchClock;
+using test_support::MatchClock;
 
 class CollectFinalScoreSystemTest : public ::testing::Test {
 protected:

@@ -8,8 +8,8 @@
 namespace crowd {
 namespace {
 
+using test_support::MatchClock;
 using ::testing::ElementsAre;
-using testing::MatchClock;
 
 TEST(GameTimerSystemTest, TheClockStartsInThePassAfterTheStartAndListenersHearOneFrameLess) {
     MatchClock clock(3.0f);

@@ -18,7 +18,7 @@
 #include "platform/signals/SignalBus.h"
 #include "tests/game/shell/services/ServiceFakes.h"
 
-namespace crowd::testing {
+namespace crowd::test_support {
 
 // What the end of a match tells the rest of the game: the signals, the final-score rows (copied, as
 // a keeping receiver must) and the clock values and game overs that listeners hear.
@@ -110,4 +110,4 @@ public:
     DestroyGameOverComponentSystem destroyGameOver{contexts};
 };
 
-}  // namespace crowd::testing
+}  // namespace crowd::test_support

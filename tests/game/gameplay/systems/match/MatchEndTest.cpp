@@ -7,7 +7,7 @@
 namespace crowd {
 namespace {
 
-using testing::MatchClock;
+using test_support::MatchClock;
 
 TEST(MatchEndTest, WithoutARunningMatchNothingEnds) {
     Contexts contexts;

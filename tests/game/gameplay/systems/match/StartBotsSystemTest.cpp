@@ -40,7 +40,7 @@ protected:
     Contexts contexts;
     GameContext& game = contexts.game();
     engine::Scene scene{"Streets"};
-    testing::ScriptedRandomService random;
+    test_support::ScriptedRandomService random;
     StartBotsSystem system{contexts, random};
 };
 

@@ -19,7 +19,7 @@ namespace crowd {
 namespace {
 
 using engine::Vector3;
-using engine::testing::ExpectNear;
+using engine::test_support::ExpectNear;
 
 // Counts the visibility events of the markers it listens to.
 class VisibilityEvents final : public IVisibleListener, public IVisibleRemovedListener {
@@ -158,7 +158,7 @@ TEST(ApplyArrowRotationSystemTest, TheArrowTurnsWithTheTargetAndSeveralTargetsAr
     GameEntity* second = game.CreateEntity();
     second->isMapTarget(true);
     second->AddRotation(engine::kIdentity);
-    testing::ConsoleCapture console;
+    test_support::ConsoleCapture console;
     EXPECT_THROW(arrow.Execute(), ecs::EcsError);
     EXPECT_EQ(console.texts(),
               std::vector<std::string>{

@@ -17,10 +17,10 @@
 namespace crowd {
 namespace {
 
+using test_support::MarkerPosition;
+using test_support::MatchSceneData;
+using test_support::MatchWorld;
 using ::testing::HasSubstr;
-using testing::MarkerPosition;
-using testing::MatchSceneData;
-using testing::MatchWorld;
 
 class ResetGameFeatureTest : public ::testing::Test {
 protected:
@@ -51,7 +51,7 @@ protected:
     }
 
     std::vector<GameEntity*> Members(const ecs::Matcher& matcher) {
-        return testing::Members(contexts.game(), matcher);
+        return test_support::Members(contexts.game(), matcher);
     }
 
     // Shows a pooled character for `entity`, as the character views do.
@@ -69,7 +69,7 @@ protected:
 
     // The name that the names resource gives for a scripted index.
     std::string NameAt(int index) {
-        auto script = std::make_shared<testing::ScriptedRandomService>();
+        auto script = std::make_shared<test_support::ScriptedRandomService>();
         script->ints.push_back(index);
         return NamesController(script, world->engine.resources()).GetRandomName();
     }

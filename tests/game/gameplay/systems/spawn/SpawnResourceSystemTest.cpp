@@ -11,7 +11,7 @@
 namespace crowd {
 namespace {
 
-class SpawnResourceSystemTest : public ::testing::Test, protected testing::MatchEngine {
+class SpawnResourceSystemTest : public ::testing::Test, protected test_support::MatchEngine {
 protected:
     Contexts contexts;
     engine::Scene& scene = engine.scenes().CreateScene("Match");

@@ -11,9 +11,9 @@
 namespace crowd {
 namespace {
 
-using testing::FakeTimeService;
-using testing::MatchSceneData;
-using testing::MatchWorld;
+using test_support::FakeTimeService;
+using test_support::MatchSceneData;
+using test_support::MatchWorld;
 
 // The spawner and its start and end as the list runs them: member 10 comes before member 16, which
 // makes the spawn timer, and member 4 destroys it at game over.

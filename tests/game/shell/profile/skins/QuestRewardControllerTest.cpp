@@ -48,8 +48,8 @@ protected:
         return view;
     }
 
-    testing::DataDirectory data;
-    testing::ConsoleCapture console;
+    test_support::DataDirectory data;
+    test_support::ConsoleCapture console;
     engine::SceneObject list{"Skins"};
     PlayerCharViews& views = list.AddComponent<PlayerCharViews>();
     std::vector<std::unique_ptr<engine::SceneObject>> skinObjects;
