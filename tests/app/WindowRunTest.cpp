@@ -87,10 +87,14 @@ int RunCrowdOn(const std::string& display, std::vector<std::string> arguments) {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string_view entry = *variable;
-        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY="))
+        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
+            !entry.starts_with("ASAN_OPTIONS="))
             variables.emplace_back(entry);
     }
     variables.push_back("DISPLAY=" + display);
+    // The display's system libraries (D-Bus, X11, the drivers SDL loads) keep allocations until
+    // exit by design; under the sanitizers only their leak report is silenced for this child.
+    variables.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
     std::vector<char*> envp;
     for (std::string& variable : variables)
         envp.push_back(variable.data());
