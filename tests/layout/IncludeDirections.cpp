@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <initializer_list>
 #include <regex>
 
 namespace layout {
 namespace {
 
-bool StartsWithAny(std::string_view path, std::initializer_list<std::string_view> prefixes) {
+bool StartsWithAny(std::string_view path, const std::vector<std::string_view>& prefixes) {
     return std::any_of(prefixes.begin(), prefixes.end(),
                        [path](std::string_view prefix) { return path.starts_with(prefix); });
 }
 
 // A folder either names the only folders it may include (itself always among them) or the
-// folders it must never include.
+// folders it must never include. The lists are vectors: an initializer_list member would point
+// at arrays that end with the rule's initialisation.
 struct Rule {
     std::string_view folder;
-    std::initializer_list<std::string_view> only;
-    std::initializer_list<std::string_view> never;
+    std::vector<std::string_view> only;
+    std::vector<std::string_view> never;
     std::string_view reason;
 };
 
 // Every rule whose folder holds a file applies to it.
-const std::array kRules = {
+const std::array<Rule, 6> kRules = {
     Rule{"platform/", {"platform/"}, {}, "the platform never includes the game"},
     Rule{"game/ecs/", {"game/ecs/", "platform/"}, {}, "the data model includes only the platform"},
     Rule{"game/shell/logging/", {"game/shell/logging/", "platform/"}, {}, "logging stands alone"},
