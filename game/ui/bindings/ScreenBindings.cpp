@@ -1,6 +1,7 @@
 #include "game/ui/bindings/ScreenBindings.h"
 
 #include "game/ui/bindings/CircleFadeContextHolder.h"
+#include "game/ui/bindings/GameOverContextHolder.h"
 #include "game/ui/bindings/InvertedActiveSetter.h"
 #include "game/ui/bindings/KilledUiContextHolder.h"
 #include "game/ui/bindings/LabelBoolColorSwitcher.h"
@@ -44,6 +45,7 @@ void RegisterScreenBindings(engine::ComponentTypes& types) {
     RegisterWithSettings<InvertedActiveSetter>(types, "InvertedActiveSetter");
     RegisterWithSettings<TextInputFieldTextProvider>(types, "TextInputFieldTextProvider");
     types.Register<CircleFadeContextHolder>("CircleFadeContextHolder");
+    types.Register<GameOverContextHolder>("GameOverContextHolder");
     types.Register<KilledUiContextHolder>("KilledUiContextHolder");
     types.Register<LoadingSceneContextHolder>("LoadingSceneContextHolder");
 }

@@ -11,7 +11,7 @@ namespace crowd {
 // LocalizeBinding, TweenOpenCloseBinding, TweenPlayBinding, TweenPlayBackBinding,
 // InvertedActiveSetter, TextInputFieldTextProvider. A setter's "path" names the bound property
 // and "target" its target; the provider's "source" its input field. The screens' holders, which
-// read no fields, join them: CircleFadeContextHolder, KilledUiContextHolder,
+// read no fields, join them: CircleFadeContextHolder, GameOverContextHolder, KilledUiContextHolder,
 // LoadingSceneContextHolder.
 void RegisterScreenBindings(engine::ComponentTypes& types);
 

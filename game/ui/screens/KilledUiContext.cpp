@@ -5,7 +5,8 @@
 
 namespace crowd {
 
-KilledUiContext::KilledUiContext(signals::SignalBus& bus, routines::Scheduler& scheduler)
+KilledUiContext::KilledUiContext(Contexts& /*contexts*/, signals::SignalBus& bus,
+                                 routines::Scheduler& scheduler)
     : _bus(bus), _scheduler(scheduler) {}
 
 void KilledUiContext::Activate() {

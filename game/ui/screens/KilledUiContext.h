@@ -18,6 +18,8 @@ class SignalBus;
 
 namespace crowd {
 
+class Contexts;
+
 // The screen shown when the player's own leader is killed; its one button continues to the start
 // screen. It shows on the player's death and hides when the next match is set up: at once its
 // closing animation plays, and half a second later the screen switches off.
@@ -26,7 +28,8 @@ class KilledUiContext final : public binding::BindingContext,
 public:
     static constexpr float kHideDelaySeconds = 0.5f;
 
-    KilledUiContext(signals::SignalBus& bus, routines::Scheduler& scheduler);
+    // The entity root is taken as by the other screens; this one reads no entity.
+    KilledUiContext(Contexts& contexts, signals::SignalBus& bus, routines::Scheduler& scheduler);
 
     // The enabled flag of the screen.
     bool IsActive() const { return isActiveProperty.Value(); }

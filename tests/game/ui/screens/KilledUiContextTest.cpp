@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/ecs/Contexts.h"
 #include "game/shell/signals/Signals.h"
 #include "game/ui/bindings/KilledUiContextHolder.h"
 #include "game/ui/screens/KilledUiContext.h"
@@ -26,12 +27,13 @@ protected:
 
     void OnContinue(const ContinueAction&) { ++continues; }
 
+    Contexts contexts;
     signals::SignalBus bus;
     routines::Scheduler scheduler;
     engine::Engine engine{engine::test_support::TestSettings()};
     engine::SceneObject& screenObject = engine.scenes().CreateScene("Game").CreateObject("KilledScreen");
     KilledUiContextHolder& holder = screenObject.AddComponent<KilledUiContextHolder>();
-    std::shared_ptr<KilledUiContext> screen = std::make_shared<KilledUiContext>(bus, scheduler);
+    std::shared_ptr<KilledUiContext> screen = std::make_shared<KilledUiContext>(contexts, bus, scheduler);
     int continues = 0;
 };
 
