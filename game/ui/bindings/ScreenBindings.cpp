@@ -2,6 +2,7 @@
 
 #include "game/ui/bindings/CircleFadeContextHolder.h"
 #include "game/ui/bindings/GameOverContextHolder.h"
+#include "game/ui/bindings/GameUiContexttHolder.h"
 #include "game/ui/bindings/InvertedActiveSetter.h"
 #include "game/ui/bindings/KilledUiContextHolder.h"
 #include "game/ui/bindings/LabelBoolColorSwitcher.h"
@@ -46,6 +47,7 @@ void RegisterScreenBindings(engine::ComponentTypes& types) {
     RegisterWithSettings<TextInputFieldTextProvider>(types, "TextInputFieldTextProvider");
     types.Register<CircleFadeContextHolder>("CircleFadeContextHolder");
     types.Register<GameOverContextHolder>("GameOverContextHolder");
+    types.Register<GameUiContexttHolder>("GameUiContexttHolder");
     types.Register<KilledUiContextHolder>("KilledUiContextHolder");
     types.Register<LoadingSceneContextHolder>("LoadingSceneContextHolder");
 }
