@@ -31,8 +31,7 @@ protected:
         bus.Declare<PlayerKilledSignal>();
         container.Bind<routines::Scheduler>().FromInstance(scheduler);
         container.Inject(*context);
-        engine.scenes().LoadScene("GameUi").Find("GameUi")->GetComponent<GameUiContexttHolder>()->Construct(
-            context);
+        holder = engine.scenes().LoadScene("GameUi").Find("GameUi")->GetComponent<GameUiContexttHolder>();
     }
 
     static engine::EngineSettings Settings() {
@@ -71,16 +70,22 @@ protected:
     std::vector<std::string> lines;
     engine::Engine engine{Settings()};  // its scene goes first, and the holder with it
     engine::ScreenTextView text{engine, [this](std::string_view line) { lines.emplace_back(line); }};
+    GameUiContexttHolder* holder = nullptr;
 };
 
+TEST_F(GameUiViewTest, ADisplayWithoutItsViewModelShowsNothing) {
+    EXPECT_TRUE(Watch(0.5f).empty());
+}
+
 TEST_F(GameUiViewTest, TheDisplayShowsTheClockKillsAndRowsOnceTheMatchStarts) {
+    holder->Construct(context);
     bus.Fire(ResetGameSignal{});
     EXPECT_TRUE(Watch(0.5f).empty());  // nothing shows before the match starts
 
     bus.Fire(StartGameAction{});
     EXPECT_EQ(Watch(0.5f),
               (std::vector<std::string>{
-                  "[0.5 s] GameUi: 01:30 | Kills | 0 | #1 | -------- | x0 | #2 | -------- | x0 | "
+                  "[0.5 s] MatchDisplay: 01:30 | Kills | 0 | #1 | -------- | x0 | #2 | -------- | x0 | "
                   "#3 | -------- | x0 | #4 | -------- | x0"}));
 
     Count(1, "Ann", false, 3);
@@ -88,7 +93,7 @@ TEST_F(GameUiViewTest, TheDisplayShowsTheClockKillsAndRowsOnceTheMatchStarts) {
     bus.Fire(PlayerKilledSignal{"Bot", false, "Me", true});
     EXPECT_EQ(Watch(1.0f),
               (std::vector<std::string>{
-                  "[1.0 s] GameUi: 01:30 | Kills | 1 | Killed | Bot | #1 | Ann | x3 | #2 | Me | x1 | "
+                  "[1.0 s] MatchDisplay: 01:30 | Kills | 1 | Killed | Bot | #1 | Ann | x3 | #2 | Me | x1 | "
                   "#3 | -------- | x0"}));
 
     scheduler->Step(GameUiContext::kNotificationSeconds);
