@@ -49,8 +49,11 @@ std::string PlayerProgressController::GetPlayerProgressString() const {
     return std::to_string(_playerData.CurrentXp()) + "/" + std::to_string(XpOfLevel(CheckedLevel()));
 }
 
+// A level of no points (which the settings loader refuses) shows as empty rather than as a
+// division by zero.
 float PlayerProgressController::GetPlayerProgress() const {
-    return static_cast<float>(_playerData.CurrentXp()) / static_cast<float>(XpOfLevel(CheckedLevel()));
+    const int levelXp = XpOfLevel(CheckedLevel());
+    return levelXp > 0 ? static_cast<float>(_playerData.CurrentXp()) / static_cast<float>(levelXp) : 0.0f;
 }
 
 int PlayerProgressController::GetXpForPlace(int place) const {

@@ -33,7 +33,7 @@ public:
 
     // "<points>/<points of the level>".
     std::string GetPlayerProgressString() const;
-    // The points as a share of the level's size.
+    // The points as a share of the level's size; 0 for a level of no points.
     float GetPlayerProgress() const;
     // The points of a place, from 1.
     int GetXpForPlace(int place) const;

@@ -1,6 +1,7 @@
 #include "game/ui/bindings/ScreenBindings.h"
 
 #include "game/ui/bindings/CircleFadeContextHolder.h"
+#include "game/ui/bindings/CreatePlayerFormContextHolder.h"
 #include "game/ui/bindings/GameOverContextHolder.h"
 #include "game/ui/bindings/GameUiContexttHolder.h"
 #include "game/ui/bindings/InvertedActiveSetter.h"
@@ -10,6 +11,7 @@
 #include "game/ui/bindings/LabelTextSetter.h"
 #include "game/ui/bindings/LoadingSceneContextHolder.h"
 #include "game/ui/bindings/LocalizeBinding.h"
+#include "game/ui/bindings/StartScreenContextHolder.h"
 #include "game/ui/bindings/TextInputFieldTextProvider.h"
 #include "game/ui/bindings/TweenOpenCloseBinding.h"
 #include "game/ui/bindings/TweenPlayBackBinding.h"
@@ -46,10 +48,12 @@ void RegisterScreenBindings(engine::ComponentTypes& types) {
     RegisterWithSettings<InvertedActiveSetter>(types, "InvertedActiveSetter");
     RegisterWithSettings<TextInputFieldTextProvider>(types, "TextInputFieldTextProvider");
     types.Register<CircleFadeContextHolder>("CircleFadeContextHolder");
+    types.Register<CreatePlayerFormContextHolder>("CreatePlayerFormContextHolder");
     types.Register<GameOverContextHolder>("GameOverContextHolder");
     types.Register<GameUiContexttHolder>("GameUiContexttHolder");
     types.Register<KilledUiContextHolder>("KilledUiContextHolder");
     types.Register<LoadingSceneContextHolder>("LoadingSceneContextHolder");
+    types.Register<StartScreenContextHolder>("StartScreenContextHolder");
 }
 
 }  // namespace crowd

@@ -11,8 +11,9 @@ namespace crowd {
 // LocalizeBinding, TweenOpenCloseBinding, TweenPlayBinding, TweenPlayBackBinding,
 // InvertedActiveSetter, TextInputFieldTextProvider. A setter's "path" names the bound property
 // and "target" its target; the provider's "source" its input field. The screens' holders, which
-// read no fields, join them: CircleFadeContextHolder, GameOverContextHolder, GameUiContexttHolder,
-// KilledUiContextHolder, LoadingSceneContextHolder.
+// read no fields, join them: CircleFadeContextHolder, CreatePlayerFormContextHolder,
+// GameOverContextHolder, GameUiContexttHolder, KilledUiContextHolder, LoadingSceneContextHolder,
+// StartScreenContextHolder.
 void RegisterScreenBindings(engine::ComponentTypes& types);
 
 }  // namespace crowd

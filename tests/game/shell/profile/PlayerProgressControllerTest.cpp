@@ -121,6 +121,10 @@ TEST_F(PlayerProgressControllerTest, ReportsThePointsOfTheCurrentLevel) {
     EXPECT_TRUE(console.lines.empty());
 }
 
+TEST_F(PlayerProgressControllerTest, ALevelOfNoPointsShowsNoProgress) {
+    EXPECT_EQ(Start(1, 0, {0}).GetPlayerProgress(), 0.0f);
+}
+
 TEST_F(PlayerProgressControllerTest, OutOfRangeInputsAreNamedOnErrorLines) {
     PlayerProgressController& controller = Start(4, 0, {5, 20});
     EXPECT_EQ(controller.GetPlayerProgressString(), "0/20");
