@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -28,10 +29,22 @@ float Estimate(GridCell from, GridCell to) {
 
 PathFinder::PathFinder(const WalkableMap& map) : _map(map) {
     const auto cells = static_cast<std::size_t>(map.width()) * static_cast<std::size_t>(map.depth());
-    _cost.resize(cells);
-    _parent.resize(cells);
-    _visit.resize(cells, 0);
-    _closed.resize(cells);
+    _cells.resize(cells, CellState{0.0f, -1, 0, 0});
+    _moves.resize(cells, 0);
+    for (int z = 0; z < map.depth(); ++z) {
+        for (int x = 0; x < map.width(); ++x) {
+            std::uint8_t moves = 0;
+            for (std::size_t n = 0; n < std::size(kNeighbours); ++n) {
+                const GridCell next{x + kNeighbours[n].dx, z + kNeighbours[n].dz};
+                const bool diagonal = kNeighbours[n].dx != 0 && kNeighbours[n].dz != 0;
+                if (map.IsWalkable(next) && (!diagonal || (map.IsWalkable(GridCell{next.x, z}) &&
+                                                           map.IsWalkable(GridCell{x, next.z})))) {
+                    moves |= static_cast<std::uint8_t>(1u << n);
+                }
+            }
+            _moves[static_cast<std::size_t>(map.CellIndex({x, z}))] = moves;
+        }
+    }
 }
 
 bool PathFinder::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& corners) {
@@ -47,17 +60,17 @@ bool PathFinder::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& corner
 
 bool PathFinder::Search(GridCell start, GridCell goal) {
     if (++_generation == 0) {
-        std::fill(_visit.begin(), _visit.end(), 0);
+        for (CellState& state : _cells) {
+            state.visit = 0;
+        }
         _generation = 1;
     }
-    const auto touch = [this](int index) {
-        const auto i = static_cast<std::size_t>(index);
-        if (_visit[i] != _generation) {
-            _visit[i] = _generation;
-            _cost[i] = std::numeric_limits<float>::infinity();
-            _parent[i] = -1;
-            _closed[i] = 0;
+    const auto touch = [this](int index) -> CellState& {
+        CellState& state = _cells[static_cast<std::size_t>(index)];
+        if (state.visit != _generation) {
+            state = {std::numeric_limits<float>::infinity(), -1, _generation, 0};
         }
+        return state;
     };
     // A min-heap on the estimate; equal estimates go by cell index so the route never depends on luck.
     const auto later = [](const OpenEntry& a, const OpenEntry& b) {
@@ -66,8 +79,7 @@ bool PathFinder::Search(GridCell start, GridCell goal) {
 
     const int startIndex = _map.CellIndex(start);
     const int goalIndex = _map.CellIndex(goal);
-    touch(startIndex);
-    _cost[static_cast<std::size_t>(startIndex)] = 0.0f;
+    touch(startIndex).cost = 0.0f;
     _open.clear();
     _open.push_back({Estimate(start, goal), startIndex});
 
@@ -75,32 +87,29 @@ bool PathFinder::Search(GridCell start, GridCell goal) {
         std::pop_heap(_open.begin(), _open.end(), later);
         const int current = _open.back().cell;
         _open.pop_back();
-        const auto ci = static_cast<std::size_t>(current);
-        if (_closed[ci] != 0) {
+        CellState& here = _cells[static_cast<std::size_t>(current)];
+        if (here.closed != 0) {
             continue;
         }
-        _closed[ci] = 1;
+        here.closed = 1;
         if (current == goalIndex) {
             return true;
         }
         const GridCell cell = _map.CellOfIndex(current);
-        for (const Neighbour& n : kNeighbours) {
-            const GridCell next{cell.x + n.dx, cell.z + n.dz};
-            if (!_map.IsWalkable(next)) {
+        const float hereCost = here.cost;
+        const std::uint8_t moves = _moves[static_cast<std::size_t>(current)];
+        for (std::size_t n = 0; n < std::size(kNeighbours); ++n) {
+            if ((moves >> n & 1u) == 0) {
                 continue;
             }
-            const bool diagonal = n.dx != 0 && n.dz != 0;
-            if (diagonal &&
-                (!_map.IsWalkable(GridCell{next.x, cell.z}) || !_map.IsWalkable(GridCell{cell.x, next.z}))) {
-                continue;
-            }
+            const GridCell next{cell.x + kNeighbours[n].dx, cell.z + kNeighbours[n].dz};
+            const bool diagonal = kNeighbours[n].dx != 0 && kNeighbours[n].dz != 0;
             const int nextIndex = _map.CellIndex(next);
-            touch(nextIndex);
-            const auto ni = static_cast<std::size_t>(nextIndex);
-            const float cost = _cost[ci] + (diagonal ? kDiagonalCost : 1.0f);
-            if (_closed[ni] == 0 && cost < _cost[ni]) {
-                _cost[ni] = cost;
-                _parent[ni] = current;
+            CellState& there = touch(nextIndex);
+            const float cost = hereCost + (diagonal ? kDiagonalCost : 1.0f);
+            if (there.closed == 0 && cost < there.cost) {
+                there.cost = cost;
+                there.parent = current;
                 _open.push_back({cost + Estimate(next, goal), nextIndex});
                 std::push_heap(_open.begin(), _open.end(), later);
             }
@@ -111,7 +120,7 @@ bool PathFinder::Search(GridCell start, GridCell goal) {
 
 void PathFinder::Straighten(Vector2 from, Vector2 to, int goalIndex, std::vector<Vector2>& corners) {
     _route.clear();
-    for (int index = goalIndex; index != -1; index = _parent[static_cast<std::size_t>(index)]) {
+    for (int index = goalIndex; index != -1; index = _cells[static_cast<std::size_t>(index)].parent) {
         _route.push_back(index);
     }
     std::reverse(_route.begin(), _route.end());

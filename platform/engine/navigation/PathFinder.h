@@ -24,17 +24,23 @@ private:
         float estimate;
         int cell;
     };
+    // The search state of one cell, side by side so that visiting a cell reads one cache line;
+    // valid only when `visit` equals the current search's stamp.
+    struct CellState {
+        float cost;
+        int parent;
+        std::uint32_t visit;
+        std::uint8_t closed;
+    };
 
     bool Search(GridCell start, GridCell goal);
     void Straighten(Vector2 from, Vector2 to, int goalIndex, std::vector<Vector2>& corners);
-    bool IsFresh(int index) const { return _visit[static_cast<std::size_t>(index)] == _generation; }
 
     const WalkableMap& _map;
-    // Per-cell search state, valid for a cell only when its visit stamp equals the current search.
-    std::vector<float> _cost;
-    std::vector<int> _parent;
-    std::vector<std::uint32_t> _visit;
-    std::vector<std::uint8_t> _closed;
+    // By cell: the moves (one bit per neighbour, in the order of the search) that stay on walkable
+    // cells without cutting a wall's corner; the map never changes under a finder.
+    std::vector<std::uint8_t> _moves;
+    std::vector<CellState> _cells;
     std::uint32_t _generation = 0;
     std::vector<OpenEntry> _open;
     std::vector<int> _route;
