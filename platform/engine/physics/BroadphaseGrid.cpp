@@ -170,28 +170,51 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
     }
 }
 
-void BroadphaseGrid::PairWithCell(const Filed& circle, const LayerGrid& grid, Cell cell, std::uint32_t from,
-                                  std::vector<CirclePair>& pairs) const {
-    const Span span = CellSpan(grid, cell);
-    for (std::uint32_t k = std::max(from, span.begin); k < span.end; ++k) {
-        const Filed& other = _filed[k];
-        if ((!grid.wraps || other.cell == cell) &&
-            Overlap(circle.centre, circle.radius, other.centre, other.radius)) {
-            AddPair(circle.index, other.index, pairs);
+void BroadphaseGrid::PairWithCells(const Filed& circle, const LayerGrid& grid, Cell low, Cell high,
+                                   std::uint32_t from, std::vector<CirclePair>& pairs) const {
+    const auto pairWith = [&](Span span, const Cell* cell) {
+        for (std::uint32_t k = std::max(from, span.begin); k < span.end; ++k) {
+            const Filed& other = _filed[k];
+            if ((cell == nullptr || other.cell == *cell) &&
+                Overlap(circle.centre, circle.radius, other.centre, other.radius)) {
+                AddPair(circle.index, other.index, pairs);
+            }
         }
+    };
+    if (grid.wraps) {
+        for (std::int32_t z = low.z; z <= high.z; ++z) {
+            for (std::int32_t x = low.x; x <= high.x; ++x) {
+                const Cell cell{x, z};
+                pairWith(CellSpan(grid, cell), &cell);
+            }
+        }
+        return;
+    }
+    // The cells of a row lie in neighbouring buckets: one sweep a row.
+    low = {std::max(low.x, grid.lowest.x), std::max(low.z, grid.lowest.z)};
+    high = {std::min(high.x, grid.highest.x), std::min(high.z, grid.highest.z)};
+    if (low.x > high.x) {
+        return;
+    }
+    const auto first = static_cast<std::uint32_t>(low.x) - static_cast<std::uint32_t>(grid.lowest.x);
+    const auto last = static_cast<std::uint32_t>(high.x) - static_cast<std::uint32_t>(grid.lowest.x);
+    for (std::int32_t z = low.z; z <= high.z; ++z) {
+        const std::uint32_t row =
+            grid.firstBucket +
+            (static_cast<std::uint32_t>(z) - static_cast<std::uint32_t>(grid.lowest.z)) * grid.rowLength;
+        pairWith({_bucketStart[row + first], _bucketStart[row + last + 1]}, nullptr);
     }
 }
 
 void BroadphaseGrid::PairWithinLayer(const LayerGrid& grid, std::vector<CirclePair>& pairs) const {
-    // The later circles of the circle's own cell and those of the four neighbours ahead: every
-    // pair of neighbouring cells once.
-    constexpr Cell kAhead[] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    // The later circles of the circle's own cell and those of the four neighbours ahead (the next
+    // cell of its row and three of the row after): every pair of neighbouring cells once.
     for (std::uint32_t k = grid.begin; k < grid.end; ++k) {
         const Filed& circle = _filed[k];
-        PairWithCell(circle, grid, circle.cell, k + 1, pairs);
-        for (const Cell& step : kAhead) {
-            PairWithCell(circle, grid, {circle.cell.x + step.x, circle.cell.z + step.z}, 0, pairs);
-        }
+        const Cell cell = circle.cell;
+        PairWithCells(circle, grid, cell, cell, k + 1, pairs);
+        PairWithCells(circle, grid, {cell.x + 1, cell.z}, {cell.x + 1, cell.z}, 0, pairs);
+        PairWithCells(circle, grid, {cell.x - 1, cell.z + 1}, {cell.x + 1, cell.z + 1}, 0, pairs);
     }
 }
 
@@ -199,11 +222,8 @@ void BroadphaseGrid::PairAcrossLayers(const LayerGrid& few, const LayerGrid& man
                                       std::vector<CirclePair>& pairs) const {
     for (std::uint32_t k = few.begin; k < few.end; ++k) {
         const Filed& circle = _filed[k];
-        for (std::int32_t dz = -1; dz <= 1; ++dz) {
-            for (std::int32_t dx = -1; dx <= 1; ++dx) {
-                PairWithCell(circle, many, {circle.cell.x + dx, circle.cell.z + dz}, 0, pairs);
-            }
-        }
+        const Cell cell = circle.cell;
+        PairWithCells(circle, many, {cell.x - 1, cell.z - 1}, {cell.x + 1, cell.z + 1}, 0, pairs);
     }
 }
 
@@ -228,11 +248,7 @@ void BroadphaseGrid::PairLargeCircle(const Filed& large, const LayerGrid& grid,
         }
         return;
     }
-    for (std::int32_t z = low.z; z <= high.z; ++z) {
-        for (std::int32_t x = low.x; x <= high.x; ++x) {
-            PairWithCell(large, grid, {x, z}, 0, pairs);
-        }
-    }
+    PairWithCells(large, grid, low, high, 0, pairs);
 }
 
 void BroadphaseGrid::FindPairs(std::span<const BroadphaseCircle> circles, const LayerMasks& meets,

@@ -95,9 +95,10 @@ private:
     void LayOutGrid(LayerGrid& grid) const;
     // The circles filed in `cell` of `grid` (with circles of other cells when the buckets wrap).
     Span CellSpan(const LayerGrid& grid, Cell cell) const;
-    // Adds the pairs of `circle` with the circles of `cell` in `grid` that lie from `from` on.
-    void PairWithCell(const Filed& circle, const LayerGrid& grid, Cell cell, std::uint32_t from,
-                      std::vector<CirclePair>& pairs) const;
+    // Adds the pairs of `circle` with the circles of the cells `low`..`high` in `grid` that lie
+    // from `from` on.
+    void PairWithCells(const Filed& circle, const LayerGrid& grid, Cell low, Cell high, std::uint32_t from,
+                       std::vector<CirclePair>& pairs) const;
     void PairWithinLayer(const LayerGrid& grid, std::vector<CirclePair>& pairs) const;
     void PairAcrossLayers(const LayerGrid& few, const LayerGrid& many, std::vector<CirclePair>& pairs) const;
     void PairLargeCircle(const Filed& large, const LayerGrid& grid, std::vector<CirclePair>& pairs) const;
