@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -15,8 +17,15 @@ struct FrameClockSettings {
 
 // The engine's clock of frames. The frame loop advances it once at the start of every frame; the
 // values stay the same for the whole frame. With the default fixed step a run is reproducible.
+// It also reads the date and time of the wall clock, which a test can set.
 class FrameClock {
 public:
+    using WallTime = std::chrono::system_clock::time_point;
+
+    // Ticks are units of 100 ns.
+    static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+    static constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+
     explicit FrameClock(FrameClockSettings settings = {});
 
     // Seconds the current frame takes.
@@ -34,8 +43,18 @@ public:
     // it is used only in real-time mode (clamped to 0..maximumStep), the fixed step otherwise.
     void Advance(double wallSeconds = 0.0);
 
+    // The wall clock's present time: the system's, or the time last set.
+    WallTime wallTime() const;
+    void wallTime(WallTime value) { _setWallTime = value; }
+    // `wallTime()` as the local date and time, without its time zone: ticks since midnight at the
+    // start of 1 January of the year 1 on the local wall clock.
+    std::int64_t localTicks() const { return LocalTicks(wallTime()); }
+    // Raises std::out_of_range for a time that the C library cannot make local.
+    static std::int64_t LocalTicks(WallTime time);
+
 private:
     FrameClockSettings _settings;
+    std::optional<WallTime> _setWallTime;
     float _deltaTime = 0.0f;
     float _smoothDeltaTime = 0.0f;
     int _frameCount = 0;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "platform/engine/FrameClock.h"
 
 namespace engine {
@@ -30,6 +36,55 @@ TEST(FrameClockTest, RealTimeTakesTheWallClockWithinBounds) {
     EXPECT_EQ(clock.deltaTime(), 0.0f);
     EXPECT_FLOAT_EQ(clock.time(), 0.35f);
     EXPECT_FLOAT_EQ(clock.fixedStep(), 0.02f);
+}
+
+// Runs the test in a time zone given as a POSIX rule, which needs no time-zone database.
+class TimeZone {
+public:
+    explicit TimeZone(const char* rule) {
+        if (const char* previous = std::getenv("TZ"))
+            _previous = previous;
+        Use(rule);
+    }
+    ~TimeZone() {
+        if (_previous)
+            Use(_previous->c_str());
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    static void Use(const char* rule) {
+        setenv("TZ", rule, 1);
+        tzset();
+    }
+    std::optional<std::string> _previous;
+};
+
+TEST(FrameClockTest, LocalTicksCountTheLocalWallClockFromTheYearOne) {
+    using namespace std::chrono;
+    const FrameClock::WallTime noonUtc = sys_days{year{2026} / June / 15} + hours{12} + microseconds{1234};
+    constexpr std::int64_t kNoonTicks = 639'171'216'000'012'340;
+    {
+        TimeZone utc("UTC0");
+        EXPECT_EQ(FrameClock::LocalTicks(noonUtc), kNoonTicks);
+        EXPECT_EQ(FrameClock::LocalTicks(sys_days{year{1970} / January / 1}), 621'355'968'000'000'000);
+    }
+    {
+        TimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");  // summer time: two hours ahead of UTC
+        EXPECT_EQ(FrameClock::LocalTicks(noonUtc), kNoonTicks + 2 * 3600 * FrameClock::kTicksPerSecond);
+    }
+}
+
+TEST(FrameClockTest, TheWallClockFollowsTheSystemUntilItIsSet) {
+    FrameClock clock;
+    const auto before = std::chrono::system_clock::now();
+    EXPECT_GE(clock.wallTime(), before);
+    const FrameClock::WallTime set = before - std::chrono::hours{30};
+    clock.wallTime(set);
+    EXPECT_EQ(clock.wallTime(), set);
+    EXPECT_EQ(clock.localTicks(), FrameClock::LocalTicks(set));
 }
 
 }  // namespace
