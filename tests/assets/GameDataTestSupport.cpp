@@ -12,7 +12,6 @@
 #include "platform/binding/BindingComponents.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/DataError.h"
-#include "platform/engine/FieldReader.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneFileReader.h"
 #include "platform/engine/navigation/Navigation.h"
@@ -24,21 +23,10 @@
 namespace crowd::test_support {
 namespace {
 
-using engine::FieldReader;
-
 engine::EngineSettings RepositorySettings() {
     engine::EngineSettings settings;
     settings.assetsFolder = RepositoryAssets();
     return settings;
-}
-
-template <class Read>
-void ReadDataResource(engine::Resources& resources, std::string_view name, const Read& read) {
-    const std::string file = resources.PathOf("resources", name, ".json").string();
-    const nlohmann::json* data = resources.LoadData(name);
-    if (data == nullptr)
-        throw engine::DataError(file, "", "", "is missing");
-    engine::SceneFileReader(file, resources).ReadRecord(*data, read);
 }
 
 }  // namespace
@@ -124,15 +112,6 @@ QuestData ReadQuestData(engine::Resources& resources) {
         throw engine::DataError(resources.PathOf("resources", "QuestData", ".json").string(), "", "",
                                 "is missing");
     return std::move(*quests);
-}
-
-std::vector<DailyRewardItem> ReadDailyRewardData(engine::Resources& resources) {
-    std::vector<DailyRewardItem> rewards;
-    ReadDataResource(resources, "DailyRewardData", [&rewards](const FieldReader& fields) {
-        for (const FieldReader& reward : fields.ReadRecords("DailyRewards"))
-            rewards.push_back({reward.ReadString("Icon"), reward.ReadString("Id"), reward.ReadInt("Count")});
-    });
-    return rewards;
 }
 
 }  // namespace crowd::test_support

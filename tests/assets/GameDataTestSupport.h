@@ -55,15 +55,7 @@ bool IsWithin(const engine::SceneObject& object, const engine::SceneObject& root
 const CharViewStandIn* ExpectCharacter(const engine::SceneObject& character,
                                        std::vector<std::string_view> expectedPuts);
 
-struct DailyRewardItem {
-    std::string Icon;
-    std::string Id;
-    int Count = 0;
-};
-
-// The data resources, read with the engine's field checks (every field of its type, none unknown);
-// bad or missing data raises engine::DataError. The quests are read as the game reads them.
+// The quests, read as the game reads them; bad or missing data raises engine::DataError.
 QuestData ReadQuestData(engine::Resources& resources);
-std::vector<DailyRewardItem> ReadDailyRewardData(engine::Resources& resources);
 
 }  // namespace crowd::test_support

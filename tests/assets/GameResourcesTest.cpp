@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "game/ui/screens/DailyRewardData.h"
 #include "tests/assets/GameDataTestSupport.h"
 
 namespace crowd::test_support {
@@ -36,11 +37,11 @@ TEST_F(GameResourcesTest, QuestsCountItemsThatTheGameReports) {
 }
 
 TEST_F(GameResourcesTest, TheDailyRewardsMakeAWeek) {
-    const std::vector<DailyRewardItem> rewards = ReadDailyRewardData(resources);
+    const std::vector<DailyRewardItem> rewards = DailyRewardData::Load(resources).DailyRewards;
     EXPECT_EQ(rewards.size(), 7u);
     for (const DailyRewardItem& reward : rewards) {
         EXPECT_FALSE(reward.Id.empty());
-        EXPECT_FALSE(reward.Icon.empty());
+        EXPECT_FALSE(reward.Icon.name.empty());
         EXPECT_GE(reward.Count, 1);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/ui/bindings/CircleFadeContextHolder.h"
 #include "game/ui/bindings/CreatePlayerFormContextHolder.h"
+#include "game/ui/bindings/DailyRewardContextHolder.h"
 #include "game/ui/bindings/GameOverContextHolder.h"
 #include "game/ui/bindings/GameUiContexttHolder.h"
 #include "game/ui/bindings/InvertedActiveSetter.h"
@@ -49,6 +50,7 @@ void RegisterScreenBindings(engine::ComponentTypes& types) {
     RegisterWithSettings<TextInputFieldTextProvider>(types, "TextInputFieldTextProvider");
     types.Register<CircleFadeContextHolder>("CircleFadeContextHolder");
     types.Register<CreatePlayerFormContextHolder>("CreatePlayerFormContextHolder");
+    types.Register<DailyRewardContextHolder>("DailyRewardContextHolder");
     types.Register<GameOverContextHolder>("GameOverContextHolder");
     types.Register<GameUiContexttHolder>("GameUiContexttHolder");
     types.Register<KilledUiContextHolder>("KilledUiContextHolder");

@@ -12,8 +12,8 @@ namespace crowd {
 // InvertedActiveSetter, TextInputFieldTextProvider. A setter's "path" names the bound property
 // and "target" its target; the provider's "source" its input field. The screens' holders, which
 // read no fields, join them: CircleFadeContextHolder, CreatePlayerFormContextHolder,
-// GameOverContextHolder, GameUiContexttHolder, KilledUiContextHolder, LoadingSceneContextHolder,
-// StartScreenContextHolder.
+// DailyRewardContextHolder, GameOverContextHolder, GameUiContexttHolder, KilledUiContextHolder,
+// LoadingSceneContextHolder, StartScreenContextHolder.
 void RegisterScreenBindings(engine::ComponentTypes& types);
 
 }  // namespace crowd
