@@ -4,6 +4,7 @@
 #include "platform/binding/CommandBinding.h"
 #include "platform/binding/ComponentReferenceProvider.h"
 #include "platform/binding/FillWidthSetter.h"
+#include "platform/binding/ImageSpriteSetter.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/ui/CanvasGroup.h"
 
@@ -19,6 +20,9 @@ void RegisterBindingComponents(engine::ComponentTypes& types) {
     types.Register<FillWidthSetter>(
         "FillWidthSetter",
         [](FillWidthSetter& setter, const engine::FieldReader& fields) { setter.ReadSettings(fields); });
+    types.Register<ImageSpriteSetter>(
+        "ImageSpriteSetter",
+        [](ImageSpriteSetter& setter, const engine::FieldReader& fields) { setter.ReadFields(fields); });
     using CanvasGroupProvider = ComponentReferenceProvider<engine::CanvasGroup>;
     types.Register<CanvasGroupProvider>("CanvasGroupProvider",
                                         [](CanvasGroupProvider& provider, const engine::FieldReader& fields) {

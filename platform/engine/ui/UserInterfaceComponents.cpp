@@ -1,5 +1,7 @@
 #include "platform/engine/ui/UserInterfaceComponents.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentTypes.h"
@@ -57,8 +59,15 @@ void RegisterUserInterfaceComponents(ComponentTypes& types) {
         field.text(fields.ReadString("text", ""));
     });
     types.Register<Button>("Button", [](Button& button, const FieldReader& fields) {
-        button.action(fields.ReadString("action"));
-        if (button.action().empty())
+        if (fields.Has("onClick")) {
+            std::vector<IViewEventHandler*> handlers = fields.ReadComponents<IViewEventHandler>("onClick");
+            if (std::find(handlers.begin(), handlers.end(), nullptr) != handlers.end())
+                fields.Fail("onClick", "a click tells a view part, not none");
+            button.onClick(std::move(handlers));
+        }
+        const bool tellsViewParts = !button.onClick().empty();
+        button.action(tellsViewParts ? fields.ReadString("action", "") : fields.ReadString("action"));
+        if (button.action().empty() && !tellsViewParts)
             fields.Fail("action", "names no input action");
     });
 }

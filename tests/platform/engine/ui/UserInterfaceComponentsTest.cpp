@@ -58,6 +58,8 @@ const BadPart kBadParts[] = {
     {R"([{"type": "CanvasGroup", "fields": {"alpha": 1.5}}])", "CanvasGroup.alpha", "from 0 to 1"},
     {R"([{"type": "Button", "fields": {"action": ""}}])", "Button.action", "names no input action"},
     {R"([{"type": "Button"}])", "Button.action", "missing"},
+    {R"([{"type": "Button", "fields": {"onClick": []}}])", "Button.action", "missing"},
+    {R"([{"type": "Button", "fields": {"onClick": [null]}}])", "Button.onClick", "tells a view part"},
     {R"([{"type": "LocalizedLabel", "fields": {"table": "Terms"}}])", "LocalizedLabel.table",
      "needs a TextLabel"},
     {R"([{"type": "TextLabel"}, {"type": "LocalizedLabel", "fields": {"table": "Nowhere"}}])",
