@@ -2,6 +2,7 @@
 #   make test              build and run every test (CI preset: warnings are errors)
 #   make test PRESET=asan  the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make run [ARGS=...]    build the game executable alone and run it
+#   make golden            run the seeded playthrough and keep its transcript as the expected one
 #   make bench             build the benchmarks alone in release mode and run them
 #   make fuzz [FUZZ_SECONDS=60] [FUZZ_TARGETS="scene names"]
 #                          build the fuzz targets (clang) and run each for FUZZ_SECONDS
@@ -16,7 +17,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 BUILD_JOBS := $(if $(JOBS),-j $(JOBS))
 
-.PHONY: test run bench fuzz deps format
+.PHONY: test run golden bench fuzz deps format
 
 deps:
 	@scripts/install-deps.sh
@@ -30,6 +31,13 @@ run: deps
 	cmake --preset $(RUN_PRESET)
 	cmake --build --preset $(RUN_PRESET) --target crowd $(BUILD_JOBS)
 	$(CROWD) $(ARGS)
+
+# The transcript test runs the executable twice; with CROWD_UPDATE_GOLDEN=1 it keeps what they printed.
+golden: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --target crowd_app_test $(BUILD_JOBS)
+	CROWD_UPDATE_GOLDEN=1 build/$(PRESET)/tests/app/crowd_app_test --gtest_filter='GoldenTranscriptTest.ASeededRun*'
+	@git diff --stat -- tests/app/golden
 
 bench: deps
 	cmake --preset release

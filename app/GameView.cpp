@@ -5,6 +5,7 @@
 
 #include "app/GameHost.h"
 #include "app/RecentLines.h"
+#include "app/StopRequest.h"
 #include "game/ecs/Contexts.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/ui/Button.h"
@@ -41,7 +42,7 @@ GameView::~GameView() {
 }
 
 void GameView::Present() {
-    if (_setup.terminal != nullptr && render::TerminalScreen::interrupted()) {
+    if (StopRequest::requested()) {
         Finish();
         return;
     }

@@ -60,7 +60,7 @@ public:
     GameView& operator=(const GameView&) = delete;
     ~GameView();
 
-    // True once the window has been closed, the terminal interrupted or the last picture written.
+    // True once the window has been closed, a stop requested (StopRequest) or the last picture written.
     bool finished() const { return _finished; }
     // True when a picture could not be written (the run ends then, with an error line).
     bool failed() const { return _failed; }

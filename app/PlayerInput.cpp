@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 #include <stdexcept>
+#include <string_view>
 
+#include "app/StopRequest.h"
 #include "platform/engine/ui/TextInputField.h"
 #include "platform/input/InputConfig.h"
 #include "platform/input/KeyboardDevice.h"
@@ -10,6 +12,12 @@
 #include "platform/input/ScriptedDevice.h"
 
 namespace crowd {
+namespace {
+
+// Ctrl+Q, the terminal's quit key: no input map can name it, and it types no text.
+constexpr char kQuitKey = '\x11';
+
+}  // namespace
 
 PlayerInput::PlayerInput(const std::filesystem::path& inputMaps, const InputSource& source)
     : _manager(input::LoadInputConfig(inputMaps)) {
@@ -35,8 +43,12 @@ PlayerInput::~PlayerInput() {
 }
 
 void PlayerInput::Update(double now) {
-    if (_keyboard)
-        _keyboard->Feed(_terminal->ReadAvailable());
+    if (_keyboard) {
+        const std::string_view bytes = _terminal->ReadAvailable();
+        if (bytes.find(kQuitKey) != std::string_view::npos)
+            StopRequest::Request();
+        _keyboard->Feed(bytes);
+    }
     _manager.Update(now);
     if (engine::TextInputField* field = engine::TextInputField::focused())
         field->Type(_manager.typedText());

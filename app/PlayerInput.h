@@ -34,8 +34,9 @@ public:
 
     input::InputManager& manager() { return _manager; }
 
-    // Once per frame, before anything asks for input: the bytes the terminal sent, then the devices;
-    // the text typed goes to the input field that has the focus.
+    // Once per frame, before anything asks for input: the bytes the terminal sent (Ctrl+Q among
+    // them requests the run's stop), then the devices; the text typed goes to the input field that
+    // has the focus.
     void Update(double now);
 
 private:

@@ -9,9 +9,11 @@ namespace crowd {
 void ViewOptions::AddTo(CLI::App& cli) {
     auto* window = cli.add_flag("--window", _window, "Play in a window (default: when a display exists)");
     cli.add_flag("--headless", _headless, "Open no window, even where a display exists")->excludes(window);
-    cli.add_option("--screenshot", _files, "Write a PNG picture of the run to FILE at the time of its --at");
+    cli.add_option("--screenshot", _files, "Write a PNG picture of the run to FILE at the time of its --at")
+        ->type_name("FILE");
     cli.add_option("--at", _times, "Seconds of the run at which the matching --screenshot is taken")
-        ->check(CLI::NonNegativeNumber);
+        ->type_name("SECONDS")
+        ->check(CLI::Validator(CLI::NonNegativeNumber).description(""));
 }
 
 bool ViewOptions::OpensWindow() const {

@@ -1,16 +1,14 @@
 #include <unistd.h>
-#include <CLI/CLI.hpp>
-#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <string>
 
+#include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/GameView.h"
 #include "app/RecentLines.h"
-#include "app/ViewOptions.h"
+#include "app/StopRequest.h"
 #include "platform/engine/Application.h"
 #include "platform/render/TerminalScreen.h"
 #include "platform/storage/DataFolderLock.h"
@@ -22,8 +20,6 @@
 
 namespace {
 
-// Played when no other input is asked for: the player's crowd takes a tour of the city's streets.
-const std::string kDefaultRun = "input/DefaultRun.json";
 constexpr std::size_t kPrintedLinesUnderTheMap = 4;
 
 // One run at a time keeps its files in a data folder; a second one stops here, unless it plays
@@ -54,66 +50,18 @@ bool LockDataFolder(const std::filesystem::path& folder, bool save,
 // The run itself reports its errors as one line; what else throws here is a fault in setting up
 // the options, which should stop the program.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
-    CLI::App cli{"crowd: plays whole crowd matches on the demo city, in a window or headless"};
-    bool play = false;
-    std::filesystem::path inputScript;
-    int matches = 1;
-    std::uint64_t seed = 0;
-    bool realTime = false;
-    crowd::HostOptions options;
-    options.assetsFolder = CROWD_ASSETS_DIR;
-    cli.add_option("-n,--matches", matches, "Number of matches to play")->check(CLI::PositiveNumber);
-    auto* seedOption = cli.add_option("-s,--seed", seed,
-                                      "Seed of the random generator; the same seed "
-                                      "plays the same matches");
-    cli.add_flag("--real-time", realTime,
-                 "Run frames at wall-clock pace (default: fixed step, as fast as possible)");
-    cli.add_option("-d,--data-dir", options.dataDirectory,
-                   "Folder of the player's files (made when missing)");
-    bool noSave = false;
-    cli.add_flag("--no-save", noSave,
-                 "Play without saving: the data folder stays as it is (for a second run on a folder in use)");
-    auto* playFlag = cli.add_flag(
-        "--play", play,
-        "Steer the crowd with the arrow keys or WASD (in the window, or drawn in this terminal without one)");
-    auto* inputOption =
-        cli.add_option("--input", inputScript,
-                       "Play the input script FILE (default without a window: " + kDefaultRun + ")")
-            ->check(CLI::ExistingFile)
-            ->excludes(playFlag);
-    crowd::ViewOptions view;
-    view.AddTo(cli);
-    std::vector<crowd::Screenshot> screenshots;
-    try {
-        cli.parse(argc, argv);
-        screenshots = view.Screenshots();
-    } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
-    }
-    if (*seedOption)
-        options.seed = seed;
-    const bool window = view.OpensWindow();
-    if (window) {
-        // The window's keys, mouse and touches steer, at the pace of the clock; a script may add to them.
-        options.paced = !realTime;
-        options.realTime = realTime;
-        if (*inputOption) {
-            options.input.kind = crowd::InputSource::Kind::Script;
-            options.input.script = inputScript;
-        }
-    } else if (play) {
-        options.realTime = true;  // a person plays at the pace of the clock
-        options.input.kind = crowd::InputSource::Kind::Keyboard;
-    } else {
-        options.realTime = realTime;
-        options.input.kind = crowd::InputSource::Kind::Script;
-        options.input.script = inputScript.empty() ? options.assetsFolder / kDefaultRun : inputScript;
-    }
-
-    if (options.dataDirectory.empty())
-        options.dataDirectory = engine::Application::DefaultPersistentDataPath();
+    crowd::ParsedCommandLine parsed = crowd::ParseCommandLine(
+        argc, argv, {CROWD_ASSETS_DIR, engine::Application::DefaultPersistentDataPath()}, std::cout,
+        std::cerr);
+    if (!parsed.run)
+        return parsed.exitCode;
+    crowd::RunOptions& run = *parsed.run;
+    if (run.seedDrawn)
+        std::cout << "Seed " << *run.host.seed << " (--seed " << *run.host.seed << " plays this run again)"
+                  << std::endl;
+    crowd::StopRequest::CatchStopSignals();
     std::optional<storage::DataFolderLock> dataLock;
-    if (!LockDataFolder(options.dataDirectory, !noSave, dataLock))
+    if (!LockDataFolder(run.host.dataDirectory, run.save, dataLock))
         return 1;
 
     try {
@@ -122,13 +70,13 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         // back as it was.
         std::optional<render::TerminalScreen> terminal;
         crowd::RecentLines printed(kPrintedLinesUnderTheMap);
-        if (!window && play && isatty(STDOUT_FILENO))
+        if (run.keyboard && isatty(STDOUT_FILENO))
             terminal.emplace(STDOUT_FILENO);
-        crowd::GameHost host(options, terminal ? &printed.stream() : &std::cout);
-        crowd::GameView gameView(host,
-                                 {window, terminal ? &*terminal : nullptr, &printed, std::move(screenshots)});
-        for (int match = 1; match <= matches && !gameView.finished(); ++match)
-            host.PlayMatch(match, matches);
+        crowd::GameHost host(run.host, terminal ? &printed.stream() : &std::cout);
+        crowd::GameView gameView(
+            host, {run.window, terminal ? &*terminal : nullptr, &printed, std::move(run.screenshots)});
+        for (int match = 1; match <= run.matches && !gameView.finished(); ++match)
+            host.PlayMatch(match, run.matches);
         if (gameView.failed())
             return 1;
     } catch (const std::exception& error) {

@@ -9,7 +9,8 @@ RawTerminal::RawTerminal(int fd) : _fd(fd) {
         return;
     termios raw = _saved;
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    raw.c_cc[VMIN] = 0;  // a read returns at once with what is there
+    raw.c_iflag &= static_cast<tcflag_t>(~IXON);  // Ctrl+S and Ctrl+Q reach the program
+    raw.c_cc[VMIN] = 0;                           // a read returns at once with what is there
     raw.c_cc[VTIME] = 0;
     _isTerminal = tcsetattr(fd, TCSANOW, &raw) == 0;
 }

@@ -7,8 +7,9 @@
 
 namespace input {
 
-// Reads key bytes from a terminal without waiting: while it lives, the terminal neither echoes
-// nor waits for a whole line (signal keys such as Ctrl+C keep working). On anything that is not a
+// Reads key bytes from a terminal without waiting: while it lives, the terminal neither echoes,
+// nor waits for a whole line, nor takes Ctrl+S and Ctrl+Q for flow control (signal keys such as
+// Ctrl+C keep working). On anything that is not a
 // terminal it reads nothing and changes nothing.
 class RawTerminal {
 public:

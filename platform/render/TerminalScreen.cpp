@@ -18,9 +18,7 @@ constexpr char kLeave[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
 // What a signal handler needs to give the terminal back; written before the handlers go in.
 int g_fd = -1;
 termios g_saved{};
-volatile std::sig_atomic_t g_interrupted = 0;
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 void WriteAll(int fd, const char* data, std::size_t size) {
@@ -31,10 +29,6 @@ void WriteAll(int fd, const char* data, std::size_t size) {
         data += written;
         size -= static_cast<std::size_t>(written);
     }
-}
-
-void OnStop(int) {
-    g_interrupted = 1;
 }
 
 // Only async-signal-safe calls: the terminal is put back, then the signal ends the program.
@@ -58,9 +52,6 @@ TerminalScreen::TerminalScreen(int fd) : _fd(fd) {
     if (!isatty(fd) || tcgetattr(fd, &g_saved) != 0)
         throw std::runtime_error("the terminal view needs a terminal on standard output");
     g_fd = fd;
-    g_interrupted = 0;
-    for (int signal : kStopSignals)
-        std::signal(signal, OnStop);
     for (int signal : kCrashSignals)
         std::signal(signal, OnCrash);
     WriteAll(_fd, kEnter, sizeof kEnter - 1);
@@ -69,8 +60,6 @@ TerminalScreen::TerminalScreen(int fd) : _fd(fd) {
 TerminalScreen::~TerminalScreen() {
     WriteAll(_fd, kLeave, sizeof kLeave - 1);
     tcsetattr(_fd, TCSANOW, &g_saved);
-    for (int signal : kStopSignals)
-        std::signal(signal, SIG_DFL);
     for (int signal : kCrashSignals)
         std::signal(signal, SIG_DFL);
     g_fd = -1;
@@ -82,10 +71,6 @@ int TerminalScreen::columns() const {
 
 int TerminalScreen::rows() const {
     return SizeOf(_fd).ws_row;
-}
-
-bool TerminalScreen::interrupted() {
-    return g_interrupted != 0;
 }
 
 void TerminalScreen::Show(const CharacterGrid& grid, const std::deque<std::string>& footer) {

@@ -9,9 +9,9 @@ namespace render {
 class CharacterGrid;
 
 // The whole of a terminal as a screen that a grid is drawn on. While it lives the terminal shows
-// its alternate screen without a cursor, and an interrupt, hang-up or termination signal asks the
-// program to stop (interrupted()) instead of ending it on the spot; when it goes, the terminal is
-// given back as it was. A crash signal restores the terminal before the program ends.
+// its alternate screen without a cursor; when it goes, the terminal is given back as it was. A crash
+// signal restores the terminal before the program ends. (Stop signals are the program's to catch:
+// it ends its run, and this object, cleanly.)
 class TerminalScreen {
 public:
     // Raises std::runtime_error when `fd` is not a terminal.
@@ -23,9 +23,6 @@ public:
     // The terminal's size now, in cells.
     int columns() const;
     int rows() const;
-
-    // True once a stop signal has arrived.
-    static bool interrupted();
 
     // Draws `grid` from the top-left corner and `footer` on the rows below it, each line cut to the
     // grid's width and without its control characters.

@@ -1,52 +1,23 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/storage/DataFolderLock.h"
+#include "tests/app/CrowdProcess.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
-
-extern char** environ;
 
 namespace {
 
+using crowd::test_support::Finished;
 using crowd::test_support::TemporaryFolder;
 
-struct Finished {
-    int exitCode;
-    std::string errors;
-};
-
-// Runs the `crowd` executable with `arguments` (no shell between), its error output kept.
-Finished RunCrowd(const TemporaryFolder& scratch, std::vector<std::string> arguments) {
-    const std::filesystem::path errorFile = scratch.path() / "stderr.txt";
-    arguments.insert(arguments.begin(), CROWD_EXECUTABLE);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return {-1, "cannot start " + arguments[0]};
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TemporaryFolder::Read(errorFile)};
+Finished RunCrowd(const TemporaryFolder& scratch, const std::vector<std::string>& arguments) {
+    return crowd::test_support::RunCrowd(scratch.path(), arguments);
 }
 
 // Every file of the folder with its bytes.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/PngFile.h"
+#include "tests/app/CrowdProcess.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
 extern char** environ;
@@ -78,38 +79,15 @@ private:
 };
 
 // Runs the executable with `display` as its only display; its exit code.
-int RunCrowdOn(const std::string& display, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), CROWD_EXECUTABLE);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string_view entry = *variable;
-        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-            !entry.starts_with("ASAN_OPTIONS="))
-            variables.emplace_back(entry);
-    }
-    variables.push_back("DISPLAY=" + display);
+int RunCrowdOn(const TemporaryFolder& scratch, const std::string& display,
+               std::vector<std::string> arguments) {
     // The display's system libraries (D-Bus, X11, the drivers SDL loads) keep allocations until
     // exit by design; under the sanitizers only their leak report is silenced for this child.
-    variables.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");
-    std::vector<char*> envp;
-    for (std::string& variable : variables)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return crowd::test_support::RunCrowd(scratch.path(), std::move(arguments),
+                                         {{"DISPLAY", display},
+                                          {"WAYLAND_DISPLAY", std::nullopt},
+                                          {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}})
+        .exitCode;
 }
 
 // Pixels in the colour of the player's name.
@@ -134,9 +112,10 @@ TEST(WindowRunTest, AWindowShowsTheCityAndThePicturesAreWhatItShowed) {
     const auto later = scratch.path() / "later.png";
 
     const int exitCode = RunCrowdOn(
-        *name, {"--window", "--seed", "3", "--no-save", "--data-dir", (scratch.path() / "data").string(),
-                "--input", std::string(CROWD_SOURCE_DIR) + "/assets/input/DefaultRun.json", "--screenshot",
-                later.string(), "--at", "6", "--screenshot", early.string(), "--at", "4"});
+        scratch, *name,
+        {"--window", "--seed", "3", "--no-save", "--data-dir", (scratch.path() / "data").string(), "--input",
+         std::string(CROWD_SOURCE_DIR) + "/assets/input/DefaultRun.json", "--screenshot", later.string(),
+         "--at", "6", "--screenshot", early.string(), "--at", "4"});
 
     ASSERT_EQ(exitCode, 0);
     const render::Image first = render::ReadPng(early);
@@ -154,8 +133,9 @@ TEST(WindowRunTest, AWindowShowsTheCityAndThePicturesAreWhatItShowed) {
 
 TEST(WindowRunTest, AWindowAskedForWithoutADisplayIsAClearError) {
     TemporaryFolder scratch;
-    EXPECT_EQ(
-        RunCrowdOn(":99999", {"--window", "--no-save", "--data-dir", (scratch.path() / "data").string()}), 1);
+    EXPECT_EQ(RunCrowdOn(scratch, ":99999",
+                         {"--window", "--no-save", "--data-dir", (scratch.path() / "data").string()}),
+              1);
 }
 
 }  // namespace
