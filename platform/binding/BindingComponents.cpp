@@ -7,8 +7,19 @@
 #include "platform/binding/ImageSpriteSetter.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/TextInputField.h"
 
 namespace binding {
+namespace {
+
+template <class TSource>
+void RegisterReferenceProvider(engine::ComponentTypes& types, const char* name) {
+    using Provider = ComponentReferenceProvider<TSource>;
+    types.Register<Provider>(
+        name, [](Provider& provider, const engine::FieldReader& fields) { provider.ReadFields(fields); });
+}
+
+}  // namespace
 
 void RegisterBindingComponents(engine::ComponentTypes& types) {
     types.Register<CommandBinding>(
@@ -23,11 +34,8 @@ void RegisterBindingComponents(engine::ComponentTypes& types) {
     types.Register<ImageSpriteSetter>(
         "ImageSpriteSetter",
         [](ImageSpriteSetter& setter, const engine::FieldReader& fields) { setter.ReadFields(fields); });
-    using CanvasGroupProvider = ComponentReferenceProvider<engine::CanvasGroup>;
-    types.Register<CanvasGroupProvider>("CanvasGroupProvider",
-                                        [](CanvasGroupProvider& provider, const engine::FieldReader& fields) {
-                                            provider.ReadFields(fields);
-                                        });
+    RegisterReferenceProvider<engine::CanvasGroup>(types, "CanvasGroupProvider");
+    RegisterReferenceProvider<engine::TextInputField>(types, "TextInputFieldProvider");
 }
 
 }  // namespace binding

@@ -12,6 +12,7 @@ namespace binding {
 //   FillWidthSetter      a float 0..1: the width of its target rectangle, of "fullWidth"
 //   ImageSpriteSetter    a sprite: the sprite its target image shows
 //   CanvasGroupProvider  hands its canvas group ("source") to a bound canvas-group property
+//   TextInputFieldProvider  hands its input field ("source") to a bound input-field property
 void RegisterBindingComponents(engine::ComponentTypes& types);
 
 }  // namespace binding

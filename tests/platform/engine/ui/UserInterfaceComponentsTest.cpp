@@ -48,6 +48,26 @@ TEST_F(UserInterfaceComponentsTest, ReadsEveryPartFromAScene) {
     EXPECT_EQ(screen.Find("Start")->GetComponent<Button>()->action(), "StartGame");
 }
 
+// Counts the view events it hears.
+class ClickCounter final : public Component, public IViewEventHandler {
+public:
+    void OnViewEvent() override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(UserInterfaceComponentsTest, AButtonWithClickPartsTellsThemAndNeedsNoAction) {
+    engine.componentTypes().Register<ClickCounter>("ClickCounter");
+    SceneFileContent content = Read(R"({"objects": [{"name": "Cell", "components": [
+        {"type": "ClickCounter"}, {"type": "ClickCounter"},
+        {"type": "Button", "fields": {"onClick": [{"object": "Cell", "component": "ClickCounter"}]}}]}]})");
+    SceneObject& cell = *content.roots.at(0);
+    const Button& button = *cell.GetComponent<Button>();
+    EXPECT_EQ(button.action(), "");
+    button.Click();
+    button.Click();
+    EXPECT_EQ(cell.GetComponent<ClickCounter>()->clicks, 2);
+}
+
 struct BadPart {
     const char* components;
     const char* field;
