@@ -190,12 +190,13 @@ void GameUiContext::OnPlayerKilled(const PlayerKilledSignal& signal) {
 // A re-armable delay: a later kill cancels the earlier hiding, so the notice stays for the full
 // time after the latest kill.
 void GameUiContext::ShowKillNotification(const std::string& victimName) {
-    if (!_scheduler)
-        throw std::logic_error("GameUiContext was given no scheduler for its kill notice");
-    _scheduler->Cancel(_hideNotifRoutineHandle);
+    const std::shared_ptr<routines::Scheduler> scheduler = _scheduler.lock();
+    if (!scheduler)
+        throw std::logic_error("GameUiContext has no scheduler for its kill notice");
+    scheduler->Cancel(_hideNotifRoutineHandle);
     KilledName(victimName);
     ShowNotification(true);
-    _hideNotifRoutineHandle = _scheduler->Run(HideNotificationAfterDelay());
+    _hideNotifRoutineHandle = scheduler->Run(HideNotificationAfterDelay());
 }
 
 routines::Routine GameUiContext::HideNotificationAfterDelay() {

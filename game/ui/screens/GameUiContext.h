@@ -59,8 +59,11 @@ public:
     GameUiContext(signals::SignalBus& bus, Contexts& contexts, const GeneralSettings& settings);
     ~GameUiContext() override;
 
-    // The container fills the scheduler of the kill notice's delay once it has made the object.
-    static auto Injections() { return std::tuple(&GameUiContext::_scheduler); }
+    // The container hands over the scheduler of the kill notice's delay once it has made the
+    // object. The view model does not own it: its routine, which the scheduler holds, keeps the
+    // view model alive.
+    static auto Injections() { return std::tuple(&GameUiContext::UseScheduler); }
+    void UseScheduler(const std::shared_ptr<routines::Scheduler>& scheduler) { _scheduler = scheduler; }
 
     static auto Bindings() {
         return std::tuple(binding::Bind("IsActive", &GameUiContext::isActiveProperty),
@@ -107,7 +110,7 @@ public:
 
     void OnStartGame(const StartGameAction& action);
     void OnResetGame(const ResetGameSignal& signal);
-    // Raises std::logic_error for a kill by the player when no scheduler was injected.
+    // Raises std::logic_error for a kill by the player when no scheduler was handed over, or it has gone.
     void OnPlayerKilled(const PlayerKilledSignal& signal);
 
 private:
@@ -138,7 +141,7 @@ private:
     float _matchDuration = 0.0f;
     std::vector<std::string> _timerCache;  // "mm:ss" for every whole second of the match
     int _killCount = 0;
-    std::shared_ptr<routines::Scheduler> _scheduler;
+    std::weak_ptr<routines::Scheduler> _scheduler;
     routines::RoutineHandle _hideNotifRoutineHandle;
     GameEntity* _listener = nullptr;  // the entity whose listener lists hold this view model
 };

@@ -278,9 +278,8 @@ TEST_F(GameUiContextTest, AViewModelThatGoesTakesItsListenerEntityOnlyWhileThatL
 
     auto late = Made();
     contexts.Reset();  // the scene closing: every entity goes and the numbering starts again
-    std::vector<GameEntity*> later;
-    for (int i = 0; i < 3; ++i)
-        later.push_back(contexts.game().CreateEntity());
+    GameContext& game = contexts.game();
+    const GameEntity* later[] = {game.CreateEntity(), game.CreateEntity(), game.CreateEntity()};
     late.reset();
     for (const GameEntity* entity : later)
         EXPECT_TRUE(entity->isEnabled());
