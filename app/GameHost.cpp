@@ -15,10 +15,8 @@
 #include "game/shell/scenes/SceneNameConstants.h"
 #include "game/shell/settings/SettingsLoader.h"
 #include "game/shell/signals/Signals.h"
-#include "game/ui/bindings/LoadingSceneContextHolder.h"
 #include "game/ui/bindings/ScreenBindings.h"
-#include "game/wiring/ApplicationInstaller.h"
-#include "game/wiring/GameSceneInstaller.h"
+#include "game/wiring/SceneContainers.h"
 #include "platform/binding/BindingComponents.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Console.h"
@@ -61,17 +59,24 @@ std::filesystem::path DataDirectory(const HostOptions& options) {
     return engine::Application::persistentDataPath();
 }
 
-// The main file of the game's scene configuration; the settings must have that configuration.
-std::string GameSceneFile(const SettingsAsset& settings) {
+// The game's scene configuration; the settings must have it, with a main file.
+const SceneData& GameSceneConfiguration(const SettingsAsset& settings) {
     for (const SceneData& configuration : settings.SceneData) {
         if (configuration.SceneName != SceneNameConstants::GameSceneName)
             continue;
         for (const SceneFile& file : configuration.SceneFiles)
             if (file.IsMain)
-                return file.SceneFileName;
+                return configuration;
     }
     throw std::runtime_error(std::string("the settings name no scene configuration \"") +
                              SceneNameConstants::GameSceneName + "\" with a main file");
+}
+
+std::string MainFile(const SceneData& configuration) {
+    for (const SceneFile& file : configuration.SceneFiles)
+        if (file.IsMain)
+            return file.SceneFileName;
+    return {};
 }
 
 }  // namespace
@@ -85,7 +90,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
       _analytics(DataDirectory(options) / "Analytics.jsonl") {
     if (adjust)
         adjust(_settings);
-    _gameSceneFile = GameSceneFile(_settings);
+    _gameSceneFile = MainFile(GameSceneConfiguration(_settings));
     if (options.seed)
         engine::Random::instance().Seed(*options.seed);
     CreateDataDirectory(engine::Application::persistentDataPath());
@@ -98,15 +103,17 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     RegisterMatchScripts(_engine.componentTypes());
     RegisterCameraScripts(_engine.componentTypes());
     RegisterSceneScripts(_engine.componentTypes());
-    _engine.scenes().LoadScene(SceneNameConstants::LoadingSceneName);  // open for the whole run
+    RegisterSceneInstallers(_engine.componentTypes());
+    engine::Scene& loading =
+        _engine.scenes().LoadScene(SceneNameConstants::LoadingSceneName);  // for the whole run
     _engine.scenes().OnSceneLoaded([this](engine::Scene& scene) { OnSceneLoaded(scene); });
     _engine.scenes().OnSceneUnloading([this](engine::Scene& scene) { OnSceneUnloading(scene); });
 
-    ApplicationInstaller applicationBindings(
-        _settings, Platform{_engine, _input.manager(), _scheduler, _advertising, _analytics});
-    _application.Install(applicationBindings);
+    InstallApplication(_application,
+                       Platform{_engine, _input.manager(), _scheduler, _advertising, _analytics}, _settings);
     _application.Build();
-    InjectLoadingScreen();
+    _loadingScene = BuildSceneContainer(_application, loading, {&loading});
+    _loadingScene->Start();
     EnsurePlayerName();
     auto bus = _application.Resolve<signals::SignalBus>();
     _menu = std::make_unique<MenuStandIn>(*bus, _scheduler);
@@ -123,6 +130,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     });
     _engine.AddHook(engine::FramePhase::Update, [this] {
         _application.Tick();  // the input controller fires the frame's actions before the runner runs
+        _loadingScene->Tick();
         if (_gameScene)
             _gameScene->Tick();
         if (_printer && _matchUnderWay)
@@ -131,7 +139,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
             _engine.Quit();
     });
     _engine.AddHook(engine::FramePhase::Scheduler, [this] { _scheduler.Step(_engine.clock().deltaTime()); });
-    _application.Start();  // the game scene is asked for
+    _application.Start();  // the game scene is asked for, once the loading scene's container is there
 }
 
 GameHost::~GameHost() {
@@ -144,18 +152,8 @@ GameHost::~GameHost() {
     _engine.scenes().OnSceneLoaded({});
     _engine.scenes().OnSceneUnloading({});
     _engine.scenes().UnloadAll();
+    _loadingScene->Dispose();
     _application.Dispose();
-}
-
-// The loading scene has no container of its own: the application's hands its screen the view model.
-void GameHost::InjectLoadingScreen() {
-    const engine::Scene* loading = _engine.scenes().GetSceneByName(SceneNameConstants::LoadingSceneName);
-    if (loading == nullptr)
-        return;
-    std::vector<LoadingSceneContextHolder*> holders;
-    loading->FindComponents(holders, true);
-    for (LoadingSceneContextHolder* holder : holders)
-        _application.Inject(*holder);
 }
 
 // The shell asks a new player for a name before the first match; a headless run has nobody to ask.
@@ -171,10 +169,11 @@ void GameHost::OnSceneLoaded(engine::Scene& scene) {
     if (scene.name() != _gameSceneFile || _gameScene)
         return;
     try {
-        auto container = std::make_unique<di::Container>(_application);
-        GameSceneInstaller sceneBindings(scene, _engine);
-        container->Install(sceneBindings);
-        container->Build();
+        std::vector<const engine::Scene*> files;  // the configuration's files, the screens' before the city
+        for (const SceneFile& file : GameSceneConfiguration(_settings).SceneFiles)
+            if (const engine::Scene* loaded = _engine.scenes().GetSceneByName(file.SceneFileName))
+                files.push_back(loaded);
+        auto container = BuildSceneContainer(_application, scene, files);
         container->Start();
         _gameScene = std::move(container);
         _gameSceneObjects = &scene;

@@ -63,7 +63,6 @@ public:
     const SettingsAsset& settings() const { return _settings; }
 
 private:
-    void InjectLoadingScreen();
     void EnsurePlayerName();
     void OnSceneLoaded(engine::Scene& scene);
     void OnSceneUnloading(engine::Scene& scene);
@@ -78,7 +77,8 @@ private:
     sdk::Analytics _analytics;
     std::string _gameSceneFile;  // the main file of the game's scene configuration
     di::Container _application;
-    std::unique_ptr<di::Container> _gameScene;  // disposed before the scene's objects go
+    std::unique_ptr<di::Container> _loadingScene;  // a child of the application's, for the whole run
+    std::unique_ptr<di::Container> _gameScene;     // disposed before the scene's objects go
     engine::Scene* _gameSceneObjects = nullptr;
     std::string _gameSceneError;
     std::unique_ptr<MenuStandIn> _menu;

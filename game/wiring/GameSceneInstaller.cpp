@@ -1,14 +1,12 @@
 #include "game/wiring/GameSceneInstaller.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <string>
-#include <vector>
 
-#include "game/gameplay/runner/EcsSceneInstaller.h"
+#include "game/ecs/Contexts.h"
 #include "game/gameplay/scripts/GroundPositionMarker.h"
 #include "game/gameplay/scripts/RoadPoints.h"
-#include "game/gameplay/scripts/SceneScripts.h"
 #include "game/gameplay/systems/crowd/UpdatePlayersNameSystem.h"
 #include "game/gameplay/systems/match/MatchEnd.h"
 #include "game/gameplay/systems/spawn/EntityConfigService.h"
@@ -28,11 +26,11 @@
 #include "game/shell/services/PlacementAdsService.h"
 #include "game/shell/settings/Settings.h"
 #include "game/shell/signals/Signals.h"
+#include "game/ui/screens/KilledUiContext.h"
 #include "game/wiring/QuestInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/FieldReader.h"
 #include "platform/routines/Scheduler.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/PlacementAdvertising.h"
@@ -41,201 +39,131 @@
 namespace crowd {
 namespace {
 
-// The scene's one component of type T, active or not.
-template <class T>
-T& FindTheOne(const engine::Scene& scene, const char* typeName) {
-    std::vector<T*> found;
-    scene.FindComponents(found, true);
-    if (found.empty())
-        throw std::logic_error(std::string("the game scene has no ") + typeName);
-    return *found.front();
-}
-
-// The view on the scene's root object "Camera".
-CameraView& FindCameraView(const engine::Scene& scene) {
-    constexpr const char* kCameraObject = "Camera";
-    engine::SceneObject* camera = scene.Find(kCameraObject);
-    CameraView* view = camera ? camera->GetComponent<CameraView>() : nullptr;
-    if (!view)
-        throw std::logic_error(std::string("the game scene has no object \"") + kCameraObject +
-                               "\" with a CameraView");
-    return *view;
+// The pool takes its settings by their id.
+std::shared_ptr<CharPool> MakeCharPool(di::Container& owner) {
+    engine::Engine& engine = *owner.Resolve<engine::Engine>();
+    return std::make_shared<CharPool>(*owner.Resolve<PoolSettings>("charPool"),
+                                      *owner.Resolve<signals::SignalBus>(), engine.resources(),
+                                      engine.scenes());
 }
 
 }  // namespace
 
-// In the order of the game's wiring: the handlers of one signal run in binding order.
-void GameSceneInstaller::InstallBindings(di::Container& container) {
-    QuestInstaller quests(_engine);
-    container.Install(quests);
-    BindSceneObjects(container);
-    BindServices(container);
-    BindProgress(container);
-    DeclareSceneSignals(container);
-    BindGameCycle(container);
-    BindGameInput(container);
-
-    EcsSceneInstaller simulation;
-    container.Install(simulation);
-    // The scene's scripts start at the next frame; they take what they need now.
-    InjectSceneScripts(_scene, container);
+void GameSceneInstaller::ReadFields(const engine::FieldReader& fields) {
+    _posParkers = fields.ReadComponents<GroundPositionMarker>("_posParkers");
+    _camView = fields.ReadComponent<CameraView>("_camView");
+    _roadPoints = fields.ReadComponent<RoadPoints>("_roadPoints");
+    _playerViews = fields.ReadComponent<PlayerCharViews>("_playerViews");
 }
 
-void GameSceneInstaller::BindSceneObjects(di::Container& container) {
-    auto markers = std::make_shared<GroundPositionMarkers>();
-    _scene.FindComponents(*markers, true);
-    container.Bind<GroundPositionMarkers>().FromInstance(markers);
-    container.Bind<CameraView>().FromInstance(FindCameraView(_scene));
-    container.Bind<PlayerCharViews>().FromInstance(FindTheOne<PlayerCharViews>(_scene, "PlayerCharViews"));
-    RoadPoints& roadPoints = FindTheOne<RoadPoints>(_scene, "RoadPoints");
-    roadPoints.Init();
-    container.Bind<RoadPoints>().FromInstance(roadPoints);
-
-    engine::Engine& engine = _engine;
-    container.Bind<CharPool>()
-        .FromFactory([&engine](di::Container& owner) {
-            return std::make_shared<CharPool>(*owner.Resolve<PoolSettings>("charPool"),
-                                              *owner.Resolve<signals::SignalBus>(), engine.resources(),
-                                              engine.scenes());
-        })
-        .AsSingle()
-        .Eager();  // it makes its copies when the scene change completes
+void GameSceneInstaller::CheckReferences() const {
+    const bool markerMissing =
+        std::any_of(_posParkers.begin(), _posParkers.end(), [](auto* marker) { return marker == nullptr; });
+    if (markerMissing || !_camView || !_roadPoints || !_playerViews)
+        throw std::logic_error(
+            "the game scene's installer misses a start marker, the camera view, the road points or the skin "
+            "list");
 }
 
-void GameSceneInstaller::BindServices(di::Container& container) {
-    container.Bind<IAdsService>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<PlacementAdsService>(
-                *owner.Resolve<OtherSettings>(), *owner.Resolve<signals::SignalBus>(),
-                *owner.Resolve<sdk::PlacementAdvertising>(), *owner.Resolve<routines::Scheduler>());
-        })
-        .AsSingle()
-        .Eager();
-    container.Bind<AnalyticsService>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<AnalyticsService>(*owner.Resolve<sdk::Analytics>());
-        })
-        .AsSingle()
-        .Eager();
-    container.Bind<UpdatePlayersNameSystem>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<UpdatePlayersNameSystem>(*owner.Resolve<Contexts>(),
-                                                             *owner.Resolve<PlayerStateController>());
-        })
-        .AsSingle()
-        .Eager();
+// The handlers of one signal run in binding order.
+void GameSceneInstaller::InstallBindings(di::Container& c) {
+    using routines::Scheduler;
+    using signals::SignalBus;
+    CheckReferences();
+    QuestInstaller quests;
+    // clang-format off
+    /*  1 */ c.Install(quests);
+    /* 2-5 */ BindSceneObjects(c);
+    /*  6 */ c.Bind<CharPool>().FromFactory(MakeCharPool).AsSingle().Eager();
+    /*  7 */ c.Bind<IAdsService>()
+                 .To<PlacementAdsService, OtherSettings, SignalBus, sdk::PlacementAdvertising, Scheduler>()
+                 .AsSingle().Eager();
+    /*  8 */ c.Bind<AnalyticsService>().To<AnalyticsService, sdk::Analytics>().AsSingle().Eager();
+    /*  9 */ c.Bind<UpdatePlayersNameSystem>()
+                 .To<UpdatePlayersNameSystem, Contexts, PlayerStateController>().AsSingle().Eager();
+    /* 10 */ c.Bind<QuestRewardController>()
+                 .To<QuestRewardController, PlayerCharViews, PlayerStateController, SignalBus>()
+                 .AsSingle().Eager();
+    /* 11 */ c.Bind<PlayerViewController>()
+                 .To<PlayerViewController, PlayerCharViews, Contexts>().AsSingle().Eager();
+    /* 12 */ c.Bind<EntityConfigService>()
+                 .To<EntityConfigService, ColorSettings, PlayerStateController, CrowdSettings,
+                     PlayerCharViews>()
+                 .AsSingle();
+    /* 13 */ c.Bind<PlayerProgressController>()
+                 .To<PlayerProgressController, SignalBus, XpSettings, PlayerStateController>()
+                 .AsSingle().Eager();
+    /* 14 */ c.Bind<QuestEventsHandler>().To<QuestEventsHandler, SignalBus>().AsSingle().Eager();
+    /* 15-19 */ BindScreens(c);
+    /* 20 */ DeclareSceneSignals(c);
+    /* 21 */ c.Bind<InitGameController>()
+                 .To<InitGameController, Contexts, Scheduler>().AsSingle().Eager();
+    /* 22 */ c.BindSignal(&InitGameController::OnSceneChanged);             // G1
+             c.BindSignal(&GameInputController::OnOpenCreatePlayerWindow);  // G2
+             c.BindSignal(&GameInputController::OnPlayerCreated);           // G3
+             c.BindSignal(&GameInputController::OnPlayerExists);            // G4
+    /* 23 */ c.Bind<GameSceneController>()
+                 .To<GameSceneController, SignalBus, PlayerStateController, Contexts, MatchEnd, Scheduler>()
+                 .AsSingle().Eager();
+    /* 24 */ c.BindSignal(&GameSceneController::OnSceneLoaded);             // G5
+             c.BindSignal(&GameSceneController::OnContinueFromGameOver);    // G6
+             c.BindSignal(&GameSceneController::OnPlayerKilled);            // G7
+             c.BindSignal(&GameSceneController::OnSkinsOpened);             // G8
+             c.BindSignal(&GameSceneController::OnSkinsClosed);             // G9
+             c.BindSignal(&InitGameController::OnStartGame);                // G10
+             c.BindSignal(&AnalyticsService::OnPlayerCreated);              // G11
+             c.BindSignal(&AnalyticsService::OnGameStarted);                // G12
+             c.BindSignal(&AnalyticsService::OnMaxScore);                   // G13
+             c.BindSignal(&PlayerViewController::OnPlayerViewSelected);     // G14
+             c.BindSignal(&IAdsService::OnDoubleXp);                        // G15
+    /* 25 */ c.Bind<GameInputController>().To<GameInputController, IInputService>().AsSingle().Eager();
+    /* 26 */ c.BindSignal(&IAdsService::OnPlayerKilled);                    // G16
+             c.BindSignal(&IAdsService::OnMatchFinished);                   // G17
+             c.BindSignal(&IAdsService::OnGameStart);                       // G18
+             c.BindSignal(&QuestRewardController::OnQuestCompleted);        // G19
+             c.BindSignal(&GameInputController::OnSceneChanged);            // G20
+             c.BindSignal(&GameInputController::OnCircleFade);              // G21
+             c.BindSignal(&GameInputController::OnContinueFromGameOver);    // G22
+             c.BindSignal(&GameInputController::OnStartGame);               // G23
+             c.BindSignal(&GameInputController::OnGameStarted);             // G24
+             c.BindSignal(&GameInputController::OnTimeOut);                 // G25
+             c.BindSignal(&GameInputController::OnPlayerKilled);            // G26
+             c.BindSignal(&GameInputController::OnShowRateDialog);          // G27
+             c.BindSignal(&GameInputController::OnOpenSkins);               // G28
+             c.BindSignal(&GameInputController::OnCloseSkins);              // G29
+    // clang-format on
 }
 
-void GameSceneInstaller::BindProgress(di::Container& container) {
-    container.Bind<QuestRewardController>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<QuestRewardController>(*owner.Resolve<PlayerCharViews>(),
-                                                           *owner.Resolve<PlayerStateController>(),
-                                                           *owner.Resolve<signals::SignalBus>());
-        })
-        .AsSingle()
-        .Eager();
-    container.Bind<PlayerViewController>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<PlayerViewController>(*owner.Resolve<PlayerCharViews>(),
-                                                          *owner.Resolve<Contexts>());
-        })
-        .AsSingle()
-        .Eager();
-    container.Bind<EntityConfigService>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<EntityConfigService>(
-                *owner.Resolve<ColorSettings>(), *owner.Resolve<PlayerStateController>(),
-                *owner.Resolve<CrowdSettings>(), *owner.Resolve<PlayerCharViews>());
-        })
-        .AsSingle();
-    container.Bind<PlayerProgressController>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<PlayerProgressController>(*owner.Resolve<signals::SignalBus>(),
-                                                              *owner.Resolve<XpSettings>(),
-                                                              *owner.Resolve<PlayerStateController>());
-        })
-        .AsSingle()
-        .Eager();
-    container.Bind<QuestEventsHandler>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<QuestEventsHandler>(*owner.Resolve<signals::SignalBus>());
-        })
-        .AsSingle()
-        .Eager();
+void GameSceneInstaller::BindSceneObjects(di::Container& c) {
+    // clang-format off
+    /* 2 */ c.Bind<GroundPositionMarkers>().FromInstance(_posParkers);
+    /* 3 */ c.Bind<CameraView>().FromInstance(*_camView);
+    /* 4 */ c.Bind<PlayerCharViews>().FromInstance(*_playerViews);
+    /* 5 */ _roadPoints->Init();
+            c.Bind<RoadPoints>().FromInstance(*_roadPoints);
+    // clang-format on
 }
 
-void GameSceneInstaller::DeclareSceneSignals(di::Container& container) {
-    container.DeclareSignal<OpenCreatePlayerWindowSignal>();
-    container.DeclareSignal<PlayerExistsSignal>();
-    container.DeclareSignal<ResetGameSignal>();
-    container.DeclareSignal<PlayerKilledSignal>();
-    container.DeclareSignal<LocalPlayerKilledSignal>();
-    container.DeclareSignal<TimeOutSignal>();
-    container.DeclareSignal<ShowRateDialogSignal>();
-    container.DeclareSignal<MatchFinishedSignal>();
-    container.DeclareSignal<PlayerViewSelected>();
-    container.DeclareSignal<PlayerLeaderboardPositionSignal>();
-    container.DeclareSignal<GameOverSignal>();
+// The screens' view models, a new one for every holder that asks.
+void GameSceneInstaller::BindScreens(di::Container& c) {
+    using signals::SignalBus;
+    // clang-format off
+    /* 18 */ c.Bind<KilledUiContext>().To<KilledUiContext, SignalBus, routines::Scheduler>().AsPerRequest();
+    // clang-format on
 }
 
-// Setting matches up and starting them, and the handlers that answer the match's signals.
-void GameSceneInstaller::BindGameCycle(di::Container& container) {
-    container.Bind<InitGameController>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<InitGameController>(*owner.Resolve<Contexts>(),
-                                                        *owner.Resolve<routines::Scheduler>());
-        })
-        .AsSingle()
-        .Eager();
-    container.BindSignal(&InitGameController::OnSceneChanged);
-    container.BindSignal(&GameInputController::OnOpenCreatePlayerWindow);
-    container.BindSignal(&GameInputController::OnPlayerCreated);
-    container.BindSignal(&GameInputController::OnPlayerExists);
-    container.Bind<GameSceneController>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<GameSceneController>(
-                *owner.Resolve<signals::SignalBus>(), *owner.Resolve<PlayerStateController>(),
-                *owner.Resolve<Contexts>(), *owner.Resolve<MatchEnd>(),
-                *owner.Resolve<routines::Scheduler>());
-        })
-        .AsSingle()
-        .Eager();
-    container.BindSignal(&GameSceneController::OnSceneLoaded);
-    container.BindSignal(&GameSceneController::OnContinueFromGameOver);
-    container.BindSignal(&GameSceneController::OnPlayerKilled);
-    container.BindSignal(&GameSceneController::OnSkinsOpened);
-    container.BindSignal(&GameSceneController::OnSkinsClosed);
-    container.BindSignal(&InitGameController::OnStartGame);
-    container.BindSignal(&AnalyticsService::OnPlayerCreated);
-    container.BindSignal(&AnalyticsService::OnGameStarted);
-    container.BindSignal(&AnalyticsService::OnMaxScore);
-    container.BindSignal(&PlayerViewController::OnPlayerViewSelected);
-    container.BindSignal(&IAdsService::OnDoubleXp);
-}
-
-// Keeps the input map category of the game's phase enabled from the moment the scene is built.
-void GameSceneInstaller::BindGameInput(di::Container& container) {
-    container.Bind<GameInputController>()
-        .FromFactory([](di::Container& owner) {
-            return std::make_shared<GameInputController>(owner.Resolve<IInputService>());
-        })
-        .AsSingle()
-        .Eager();
-    container.BindSignal(&IAdsService::OnPlayerKilled);
-    container.BindSignal(&IAdsService::OnMatchFinished);
-    container.BindSignal(&IAdsService::OnGameStart);
-    container.BindSignal(&QuestRewardController::OnQuestCompleted);
-    container.BindSignal(&GameInputController::OnSceneChanged);
-    container.BindSignal(&GameInputController::OnCircleFade);
-    container.BindSignal(&GameInputController::OnContinueFromGameOver);
-    container.BindSignal(&GameInputController::OnStartGame);
-    container.BindSignal(&GameInputController::OnGameStarted);
-    container.BindSignal(&GameInputController::OnTimeOut);
-    container.BindSignal(&GameInputController::OnPlayerKilled);
-    container.BindSignal(&GameInputController::OnShowRateDialog);
-    container.BindSignal(&GameInputController::OnOpenSkins);
-    container.BindSignal(&GameInputController::OnCloseSkins);
+void GameSceneInstaller::DeclareSceneSignals(di::Container& c) {
+    c.DeclareSignal<OpenCreatePlayerWindowSignal>();
+    c.DeclareSignal<PlayerExistsSignal>();  // the application declares it too
+    c.DeclareSignal<ResetGameSignal>();
+    c.DeclareSignal<PlayerKilledSignal>();
+    c.DeclareSignal<LocalPlayerKilledSignal>();
+    c.DeclareSignal<TimeOutSignal>();
+    c.DeclareSignal<ShowRateDialogSignal>();
+    c.DeclareSignal<MatchFinishedSignal>();
+    c.DeclareSignal<PlayerViewSelected>();
+    c.DeclareSignal<PlayerLeaderboardPositionSignal>();
+    c.DeclareSignal<GameOverSignal>();
 }
 
 }  // namespace crowd

@@ -1,24 +1,19 @@
 #include "game/wiring/QuestInstaller.h"
 
-#include <memory>
-
 #include "game/shell/profile/QuestController.h"
+#include "game/shell/services/IFileService.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/di/Container.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/signals/SignalBus.h"
 
 namespace crowd {
 
-void QuestInstaller::InstallBindings(di::Container& container) {
-    container.DeclareSignal<QuestItemSignal>();
-    container.DeclareSignal<QuestCompletedSignal>();
-    engine::Resources& resources = _engine.resources();
-    container.Bind<QuestController>()
-        .FromFactory([&resources](di::Container& owner) {
-            return std::make_shared<QuestController>(*owner.Resolve<signals::SignalBus>(),
-                                                     owner.Resolve<IFileService>(), resources);
-        })
+void QuestInstaller::InstallBindings(di::Container& c) {
+    c.DeclareSignal<QuestItemSignal>();
+    c.DeclareSignal<QuestCompletedSignal>();
+    c.Bind<QuestController>()
+        .To<QuestController, signals::SignalBus, IFileService, engine::Resources>()
         .AsSingle()
         .Eager();
 }

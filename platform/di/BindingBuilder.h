@@ -1,12 +1,27 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "platform/di/Binding.h"
 
 namespace di {
+namespace detail {
+
+// One resolved constructor argument: the constructor takes it as a reference or as a shared pointer.
+template <class X>
+struct Argument {
+    std::shared_ptr<X> object;
+
+    operator X&() const { return *object; }
+    template <class Y>
+    requires std::is_convertible_v<X*, Y*>
+    operator std::shared_ptr<Y>() const { return object; }
+};
+
+}  // namespace detail
 
 // Completes a binding made by Container::Bind: where its objects come from and how many there are.
 //   container.Bind<IInputService>().To<MappedInputService>().AsSingle();
@@ -18,11 +33,20 @@ class BindingBuilder {
 public:
     explicit BindingBuilder(detail::Binding<T>& binding) : _binding(binding) {}
 
-    // Objects are `std::make_shared<Impl>()`: an interface bound to its implementation.
-    template <class Impl>
+    // Objects are `std::make_shared<Impl>(args...)`, each argument the object that the container
+    // resolves for one of `Args`, from left to right, and handed to the constructor as a reference
+    // or as a `std::shared_ptr`, whichever it takes: an interface bound to its implementation, or a
+    // type to the objects its constructor takes (`Bind<Car>().To<Car, Motor, Wheels>()`).
+    template <class Impl, class... Args>
     BindingBuilder& To() {
         static_assert(std::is_convertible_v<Impl*, T*>, "the implementation must derive from the bound type");
-        return FromFactory([](auto&) { return std::make_shared<Impl>(); });
+        return FromFactory([](auto& container) {
+            // Braces resolve the arguments from left to right.
+            std::tuple<detail::Argument<Args>...> arguments{
+                detail::Argument<Args>{container.template Resolve<Args>()}...};
+            return std::apply([](auto&... argument) { return std::make_shared<Impl>(argument...); },
+                              arguments);
+        });
     }
 
     // Constructor injection: `factory(container)` returns a `std::shared_ptr` to a new object, made

@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/navigation/NavigationAgent.h"
 #include "platform/engine/physics/Collider.h"
+#include "tests/game/SceneInstallerStandIns.h"
 
 namespace crowd::test_support {
 namespace {
@@ -85,6 +86,7 @@ void ReadPlayerViews(PlayerCharViewsStandIn& views, const FieldReader& fields) {
 }  // namespace
 
 void RegisterGameSceneStandIns(engine::ComponentTypes& types) {
+    RegisterSceneInstallerStandIns(types);
     RegisterPartView<engine::SceneObject>(types, "TransformViewComponent", "_transform", {"Transform"});
     RegisterPartView<engine::NavigationAgent>(types, "NavMeshAgentViewComponent", "_agent", {"NavMeshAgent"});
     RegisterPartView<engine::Animator>(types, "AnimatorViewComponent", "_animator", {"Animator"});

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/binding/BindingContextHolder.h"
+#include "platform/di/Injectable.h"
 
 namespace crowd {
 
@@ -13,9 +14,11 @@ namespace crowd {
 // the container injects the scene it calls Construct, the one way the holder gets its view model.
 // A holder that is not injected stays without one and its views stay unbound: it never makes a
 // view model by itself. Each screen has one empty subclass that fixes T, registered under its own
-// name for the scene files (see RegisterContextHolder).
+// name for the scene files (see RegisterContextHolder). A scene's container finds its holders as
+// di::IInjectable, whatever their view model.
 template <class T>
-class InjectableContextHolder : public binding::ContextHolder<T> {
+class InjectableContextHolder : public binding::ContextHolder<T>,
+                                public di::Injectable<InjectableContextHolder<T>> {
 public:
     InjectableContextHolder() { this->createContext(false); }
 

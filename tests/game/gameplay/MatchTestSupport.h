@@ -32,6 +32,7 @@
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/SceneFileReader.h"
 #include "platform/signals/SignalBus.h"
+#include "tests/game/SceneInstallerStandIns.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/ServiceFakes.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
@@ -60,6 +61,7 @@ public:
         RegisterCameraScripts(engine.componentTypes());
         RegisterSceneScripts(engine.componentTypes());
         RegisterFieldsOnlyScripts(engine.componentTypes());
+        RegisterSceneInstallerStandIns(engine.componentTypes());
         bus.Declare<SceneChangeSignal>();
     }
 

@@ -70,6 +70,33 @@ TEST(ContainerResolveTest, InterfaceResolvesToOneImplementationObject) {
     EXPECT_THROW(container.Resolve<Service>(), ContainerError);  // bound to the interface only
 }
 
+// Takes one argument by reference and one as a shared pointer to its interface.
+class Alarm : public IService {
+public:
+    Alarm(const PoolSettings& settings, std::shared_ptr<IService> service)
+        : _value(settings.ObjectCount + service->Value()), _service(std::move(service)) {}
+    int Value() const override { return _value; }
+    const std::shared_ptr<IService>& service() const { return _service; }
+
+private:
+    int _value;
+    std::shared_ptr<IService> _service;
+};
+
+TEST(ContainerResolveTest, ConstructorArgumentsAreResolvedAndPassedAsTheConstructorTakesThem) {
+    PoolSettings settings{5};
+    Container container;
+    container.Bind<PoolSettings>().FromInstance(settings);
+    container.Bind<Service>().AsSingle();
+    container.Bind<IService>("alarm").To<Alarm, PoolSettings, Service>().AsSingle();
+    container.Build();
+
+    auto alarm = std::dynamic_pointer_cast<Alarm>(container.Resolve<IService>("alarm"));
+    ASSERT_NE(alarm, nullptr);
+    EXPECT_EQ(alarm->Value(), 12);
+    EXPECT_EQ(alarm->service(), container.Resolve<Service>()) << "the container's single, shared";
+}
+
 TEST(ContainerResolveTest, InstancesAreHandedOutAsGivenAndIdsKeepBindingsApart) {
     auto shared = std::make_shared<Clock>();
     PoolSettings charPool{20};

@@ -11,6 +11,7 @@
 #include "platform/engine/UserInterface.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/TextLabel.h"
+#include "tests/game/SceneInstallerStandIns.h"
 #include "tests/game/shell/services/ServiceFakes.h"
 
 namespace crowd {
@@ -22,6 +23,7 @@ protected:
     LoadingScreenViewTest() {
         binding::RegisterBindingComponents(engine.componentTypes());
         RegisterScreenBindings(engine.componentTypes());
+        test_support::RegisterSceneInstallerStandIns(engine.componentTypes());
         random.ints = {0};
         context = std::make_shared<LoadingSceneContext>(quotes, random);
         screen = engine.scenes().LoadScene("LoadScene").Find("LoadingScreen");
