@@ -17,6 +17,7 @@
 #include "game/shell/input/IInputService.h"
 #include "game/shell/profile/PlayerProgressController.h"
 #include "game/shell/profile/PlayerStateController.h"
+#include "game/shell/profile/QuestController.h"
 #include "game/shell/profile/QuestEventsHandler.h"
 #include "game/shell/profile/skins/PlayerViewController.h"
 #include "game/shell/profile/skins/QuestRewardController.h"
@@ -24,9 +25,13 @@
 #include "game/shell/scenes/InitGameController.h"
 #include "game/shell/services/AnalyticsService.h"
 #include "game/shell/services/PlacementAdsService.h"
+#include "game/shell/services/RateService.h"
 #include "game/shell/settings/Settings.h"
 #include "game/shell/signals/Signals.h"
+#include "game/ui/screens/GameOverContext.h"
+#include "game/ui/screens/GameUiContext.h"
 #include "game/ui/screens/KilledUiContext.h"
+#include "game/ui/screens/StartScreenContext.h"
 #include "game/wiring/QuestInstaller.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Engine.h"
@@ -146,9 +151,20 @@ void GameSceneInstaller::BindSceneObjects(di::Container& c) {
 
 // The screens' view models, a new one for every holder that asks.
 void GameSceneInstaller::BindScreens(di::Container& c) {
+    using routines::Scheduler;
     using signals::SignalBus;
     // clang-format off
-    /* 18 */ c.Bind<KilledUiContext>().To<KilledUiContext, SignalBus, routines::Scheduler>().AsPerRequest();
+    /* 15 */ c.Bind<StartScreenContext>()
+                 .To<StartScreenContext, PlayerStateController, SignalBus, RateService, PlayerCharViews,
+                     QuestController, PlayerProgressController, Scheduler>()
+                 .AsPerRequest();
+    /* 16 */ c.Bind<GameUiContext>().To<GameUiContext, SignalBus, Contexts, GeneralSettings>().AsPerRequest();
+    /* 17 */ c.Bind<GameOverContext>()
+                 .To<GameOverContext, Contexts, SignalBus, GeneralSettings, PlayerStateController,
+                     RateService,
+                     PlayerProgressController, Scheduler>()
+                 .AsPerRequest();
+    /* 18 */ c.Bind<KilledUiContext>().To<KilledUiContext, Contexts, SignalBus, Scheduler>().AsPerRequest();
     // clang-format on
 }
 
