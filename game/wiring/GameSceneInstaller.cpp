@@ -28,6 +28,7 @@
 #include "game/shell/services/RateService.h"
 #include "game/shell/settings/Settings.h"
 #include "game/shell/signals/Signals.h"
+#include "game/ui/screens/DailyRewardContext.h"
 #include "game/ui/screens/GameOverContext.h"
 #include "game/ui/screens/GameUiContext.h"
 #include "game/ui/screens/KilledUiContext.h"
@@ -165,6 +166,10 @@ void GameSceneInstaller::BindScreens(di::Container& c) {
                      PlayerProgressController, Scheduler>()
                  .AsPerRequest();
     /* 18 */ c.Bind<KilledUiContext>().To<KilledUiContext, Contexts, SignalBus, Scheduler>().AsPerRequest();
+    /* 19 */ c.Bind<DailyRewardContext>()
+                 .To<DailyRewardContext, PlayerStateController, SignalBus, Scheduler, engine::FrameClock,
+                     engine::Resources>()
+                 .AsPerRequest();
     // clang-format on
 }
 
