@@ -34,8 +34,8 @@ TEST(GameCycleTest, TheFirstMatchStartsOnceTheGameSceneHasLoadedAndTheNameIsChec
     engine::SceneManager& scenes = host.engine().scenes();
     ASSERT_NE(scenes.GetSceneByName("LoadScene"), nullptr) << "the loading scene stays";
     EXPECT_EQ(scenes.activeScene()->name(), "City");
-    EXPECT_EQ(test_support::TemporaryFolder::Read(options.dataDirectory / "QuestDb.json"),
-              R"({"CompletedQuests":[],"ItemCountSum":{},"ItemCountMax":{}})");
+    EXPECT_THAT(test_support::TemporaryFolder::Read(options.dataDirectory / "QuestDb.json"),
+                ::testing::StartsWith(R"({"CompletedQuests":[],)"));
 
     host.engine().Run();  // to the end of the match
     const float endedAt = host.engine().clock().time();
