@@ -82,9 +82,11 @@ float Random::SignedUnit() {
     return value() * 2.0f - 1.0f;
 }
 
+// The coordinates are drawn in braces, which fixes their order (x, y, z) whatever the compiler: in a
+// call's parentheses the order is the compiler's, and a seed would play otherwise elsewhere.
 Vector3 Random::insideUnitSphere() {
     while (true) {
-        const Vector3 p(SignedUnit(), SignedUnit(), SignedUnit());
+        const Vector3 p{SignedUnit(), SignedUnit(), SignedUnit()};
         if (glm::dot(p, p) <= 1.0f)
             return p;
     }
@@ -92,7 +94,7 @@ Vector3 Random::insideUnitSphere() {
 
 Vector2 Random::insideUnitCircle() {
     while (true) {
-        const Vector2 p(SignedUnit(), SignedUnit());
+        const Vector2 p{SignedUnit(), SignedUnit()};
         if (glm::dot(p, p) <= 1.0f)
             return p;
     }

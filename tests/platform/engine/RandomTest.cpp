@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Random.h"
@@ -28,6 +29,22 @@ TEST(RandomTest, ASeedGivesTheSameSequenceEverywhere) {
     a.Seed(42);
     EXPECT_EQ(a.Range(-5.0f, 5.0f), first.front());
     EXPECT_NE(Random(1).NextUInt(), Random(2).NextUInt());
+}
+
+// A point takes its draws in the order x, y, z whichever compiler built it, so a seed plays
+// the same everywhere.
+TEST(RandomTest, APointInsideTheUnitSphereTakesItsCoordinatesInOrder) {
+    for (std::uint64_t seed = 0; seed < 20; ++seed) {
+        Random points(seed);
+        Random draws(seed);
+        const Vector3 inSphere = points.insideUnitSphere();
+        Vector3 drawn{};
+        do {
+            for (int axis = 0; axis < 3; ++axis)
+                drawn[axis] = draws.value() * 2.0f - 1.0f;
+        } while (glm::dot(drawn, drawn) > 1.0f);
+        EXPECT_EQ(inSphere, drawn) << "seed " << seed;
+    }
 }
 
 TEST(RandomTest, IntegerRangeExcludesTheUpperBound) {
