@@ -122,15 +122,17 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIG
 struct QuitKey {
     const char* name;
     std::string bytes;
+    bool drawn;  // the city is drawn in the terminal; otherwise the output goes to a file
 };
 
 class QuitKeyTest : public CleanExitTest, public ::testing::WithParamInterface<QuitKey> {};
 
-TEST_P(QuitKeyTest, EndsThePlayInTheTerminalAndGivesTheTerminalBack) {
+TEST_P(QuitKeyTest, EndsThePlayFromTheTerminalAndGivesTheTerminalBack) {
     PseudoTerminal terminal;
     const termios before = terminal.settings();
+    const std::filesystem::path output = GetParam().drawn ? "" : scratch.path() / "out.txt";
     std::vector<std::string> play = {"--headless", "--play", "--seed", "3", "--data-dir", data.string()};
-    CrowdProcess child({play, {}, {}, terminal.device(), {{"TERM", "xterm"}}});
+    CrowdProcess child({play, output, {}, terminal.device(), {{"TERM", "xterm"}}});
     ASSERT_TRUE(WaitForTheProfile(child, &terminal)) << terminal.Drain();
 
     terminal.Type(GetParam().bytes);
@@ -142,12 +144,15 @@ TEST_P(QuitKeyTest, EndsThePlayInTheTerminalAndGivesTheTerminalBack) {
     const termios after = terminal.settings();
     EXPECT_EQ(after.c_lflag, before.c_lflag) << "echo and whole lines are back";
     EXPECT_EQ(after.c_iflag, before.c_iflag);
-    EXPECT_TRUE(terminal.Drain().ends_with("\x1b[?1049l")) << "the terminal leaves its alternate screen";
+    if (GetParam().drawn) {
+        EXPECT_TRUE(terminal.Drain().ends_with("\x1b[?1049l")) << "the terminal leaves its alternate screen";
+    }
     ExpectTheFilesSavedWhole();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, QuitKeyTest,
-                         ::testing::Values(QuitKey{"CtrlC", "\x03"}, QuitKey{"CtrlQ", "\x11"}),
+                         ::testing::Values(QuitKey{"CtrlC", "\x03", true}, QuitKey{"CtrlQ", "\x11", true},
+                                           QuitKey{"CtrlCWithTheOutputInAFile", "\x03", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

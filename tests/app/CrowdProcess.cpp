@@ -58,14 +58,17 @@ CrowdProcess::CrowdProcess(Setup setup) {
     posix_spawnattr_init(&attributes);
     if (setup.terminal.empty()) {
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        OpenOrDiscard(actions, STDOUT_FILENO, setup.output);
-        OpenOrDiscard(actions, STDERR_FILENO, setup.errors);
     } else {
         // A session leader without a terminal gets the first one it opens as its controlling terminal.
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, setup.terminal.c_str(), O_RDWR, 0);
-        posix_spawn_file_actions_adddup2(&actions, STDIN_FILENO, STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, STDIN_FILENO, STDERR_FILENO);
+    }
+    for (const auto& [fd, file] :
+         {std::pair{STDOUT_FILENO, &setup.output}, std::pair{STDERR_FILENO, &setup.errors}}) {
+        if (!setup.terminal.empty() && file->empty())
+            posix_spawn_file_actions_adddup2(&actions, STDIN_FILENO, fd);
+        else
+            OpenOrDiscard(actions, fd, *file);
     }
     const int spawned = posix_spawn(&_child, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);

@@ -19,8 +19,9 @@ public:
         std::vector<std::string> arguments;
         std::filesystem::path output;  // standard output goes here (empty: nowhere)
         std::filesystem::path errors;  // error output goes here (empty: nowhere)
-        // A terminal device: the child's input, output and error output, and the controlling terminal
-        // of a session of its own, so that the terminal's Ctrl+C reaches it. Replaces the two above.
+        // A terminal device: the child's input, its output and error output unless files are named
+        // above, and the controlling terminal of a session of its own, so that the terminal's Ctrl+C
+        // reaches it.
         std::filesystem::path terminal;
         // Changes to the environment: a value sets the variable, none removes it.
         std::map<std::string, std::optional<std::string>> environment;
