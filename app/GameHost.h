@@ -61,6 +61,9 @@ public:
     engine::Engine& engine() { return _engine; }
     input::InputManager& inputManager() { return _input.manager(); }
     const SettingsAsset& settings() const { return _settings; }
+    di::Container& application() { return _application; }
+    // The game scene's container; nullptr until the game scene has loaded.
+    di::Container* gameScene() { return _gameScene.get(); }
 
 private:
     void EnsurePlayerName();

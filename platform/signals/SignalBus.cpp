@@ -64,6 +64,17 @@ void SignalBus::Remove(Handlers& handlers, std::size_t index) {
     handlers.hasRemoved = true;
 }
 
+std::vector<std::type_index> SignalBus::HandlerClasses(std::type_index signal) const {
+    std::vector<std::type_index> classes;
+    auto found = _signals.find(signal);
+    if (found == _signals.end())
+        return classes;
+    for (const Slot& slot : found->second.slots)
+        if (!slot.removed)
+            classes.push_back(slot.handler->Class());
+    return classes;
+}
+
 void SignalBus::Dispatch(std::type_index signal, const void* record) {
     Handlers& handlers = Declared(signal, "fire");
     FiringScope scope(handlers);

@@ -76,11 +76,19 @@ public:
     // Detaches a handler attached by SubscribeResolved; does nothing when it is gone already.
     void Unsubscribe(HandlerId id);
 
+    // The classes whose methods handle S, in the order they are called: what the wiring of a
+    // program can be checked against. Empty for a signal that is not declared.
+    template <class S>
+    std::vector<std::type_index> HandlerClasses() const {
+        return HandlerClasses(typeid(S));
+    }
+
 private:
     class Handler {
     public:
         virtual ~Handler() = default;
         virtual void Call(const void* signal) = 0;
+        virtual std::type_index Class() const = 0;
     };
 
     template <class S, class C>
@@ -88,6 +96,7 @@ private:
     public:
         MethodHandler(C* object, void (C::*method)(const S&)) : _object(object), _method(method) {}
         void Call(const void* signal) override { (_object->*_method)(*static_cast<const S*>(signal)); }
+        std::type_index Class() const override { return typeid(C); }
         bool Is(const C* object, void (C::*method)(const S&)) const {
             return _object == object && _method == method;
         }
@@ -106,6 +115,7 @@ private:
             auto object = _resolve();  // held for the call, so the object outlives its own handler
             ((*object).*_method)(*static_cast<const S*>(signal));
         }
+        std::type_index Class() const override { return typeid(C); }
 
     private:
         Resolve _resolve;
@@ -142,6 +152,7 @@ private:
     }
 
     Handlers* Find(std::type_index signal);
+    std::vector<std::type_index> HandlerClasses(std::type_index signal) const;
     Handlers& Declared(std::type_index signal, const char* operation);
     std::uint64_t Attach(Handlers& handlers, std::unique_ptr<Handler> handler);
     void Remove(Handlers& handlers, std::size_t index);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/signals/SignalBus.h"
@@ -209,6 +210,25 @@ TEST_F(SignalBusTest, ResolvedHandlerCallsTheObjectResolvedAtFireTime) {
     bus.Fire(PingSignal{3});
 
     EXPECT_THAT(trace, ElementsAre("first.OnPing1", "second.OnPing2"));
+}
+
+struct Counter {
+    void OnPing(const PingSignal&) {}
+};
+
+TEST_F(SignalBusTest, HandlerClassesAreListedInCallOrderWithoutTheDetachedOnes) {
+    auto counter = std::make_shared<Counter>();
+    bus.Subscribe(&a, &Listener::OnPing);
+    const HandlerId id = bus.SubscribeResolved([&] { return counter; }, &Counter::OnPing);
+    bus.Subscribe(&b, &Listener::OnPing);
+    EXPECT_THAT(bus.HandlerClasses<PingSignal>(),
+                ElementsAre(std::type_index(typeid(Listener)), std::type_index(typeid(Counter)),
+                            std::type_index(typeid(Listener))));
+
+    bus.Unsubscribe(id);
+    bus.Unsubscribe(&a, &Listener::OnPing);
+    EXPECT_THAT(bus.HandlerClasses<PingSignal>(), ElementsAre(std::type_index(typeid(Listener))));
+    EXPECT_TRUE(bus.HandlerClasses<UndeclaredSignal>().empty());
 }
 
 }  // namespace
