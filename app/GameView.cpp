@@ -8,9 +8,8 @@
 #include "app/StopRequest.h"
 #include "game/ecs/Contexts.h"
 #include "platform/engine/Console.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/TextInputField.h"
 #include "platform/render/PngFile.h"
+#include "platform/render/ScreenTaps.h"
 #include "platform/render/TerminalScreen.h"
 #include "platform/render/Window.h"
 #include "platform/render/WindowInput.h"
@@ -29,6 +28,7 @@ GameView::GameView(GameHost& host, ViewSetup setup)
         _window = std::make_unique<render::Window>("Crowd", kWidth, kHeight);
         _windowInput = std::make_unique<render::WindowInput>();
         _host.inputManager().AddDevice(*_windowInput);
+        _taps = std::make_unique<render::ScreenTaps>(_interface, _host.inputManager(), *_windowInput);
         if (!_setup.screenshots.empty())
             _shown = std::make_unique<render::Image>(kWidth, kHeight);
     }
@@ -49,12 +49,8 @@ void GameView::Present() {
     const double now = _host.engine().clock().time();
     const bool pictureDue =
         _nextScreenshot < _setup.screenshots.size() && now >= _setup.screenshots[_nextScreenshot].at;
-    if (_window) {
-        if (!_window->PollEvents(*_windowInput))
-            Finish();
-        if (const auto tap = _windowInput->TakeTap())
-            Tap(*tap);
-    }
+    if (_window && !_window->PollEvents(*_windowInput))
+        Finish();
     if (_setup.terminal != nullptr && now >= _nextTerminalFrame) {
         _nextTerminalFrame = now + kTerminalInterval;
         DrawTerminal();
@@ -63,28 +59,14 @@ void GameView::Present() {
         return;
     _scene.Draw(_target, _names.Collect());
     _interface.Draw(_target);
-    if (_window)
+    if (_window) {
+        // Handled against this drawing: what the last one showed may have gone since.
+        if (const auto tap = _windowInput->TakeTap())
+            _taps->Tap(*tap);
         _window->Show(_image, pictureDue ? _shown.get() : nullptr);
+    }
     if (pictureDue)
         WriteScreenshot();
-}
-
-// The place was seen in the last frame shown, which is what the person clicked on.
-void GameView::Tap(engine::Vector2 at) {
-    if (engine::TextInputField* field = _interface.FieldAt(at)) {
-        field->ActivateInputField();
-        return;
-    }
-    const engine::Button* button = _interface.ButtonAt(at);
-    if (button == nullptr)
-        return;
-    const auto& actions = _host.inputManager().config().actionIds;
-    const auto action = actions.find(button->action());
-    if (action == actions.end()) {
-        engine::Console::Error("A button presses the unknown input action \"" + button->action() + "\"");
-        return;
-    }
-    _windowInput->PressKey(_host.inputManager().GetPlayer(0).KeyOf(action->second));
 }
 
 void GameView::DrawTerminal() {

@@ -15,6 +15,7 @@
 #include "platform/render/SceneRenderer.h"
 
 namespace render {
+class ScreenTaps;
 class TerminalScreen;
 class Window;
 class WindowInput;
@@ -42,10 +43,9 @@ struct ViewSetup {
 
 // What a person sees of the game: the scene and the screens' canvases. With a window, every frame
 // is drawn and shown in it, its keys, mouse and touches are the player's input, and a click or a
-// tap presses the button under it (through the key its action has in the enabled input map) or
-// gives an input field the focus. In a terminal, the view is drawn as characters several times a
-// second. The pictures asked for are written when their time comes (what the window shows, read
-// back from it, when there is one); once the last is written, the run is over.
+// tap works the button or input field under it (ScreenTaps). In a terminal, the view is drawn as characters
+// several times a second. The pictures asked for are written when their time comes (what the window shows,
+// read back from it, when there is one); once the last is written, the run is over.
 class GameView {
 public:
     // The picture's size: a phone's portrait screen at half its pixels.
@@ -67,7 +67,6 @@ public:
 
 private:
     void Present();
-    void Tap(engine::Vector2 at);
     void DrawTerminal();
     void WriteScreenshot();
     void Finish();
@@ -82,6 +81,7 @@ private:
     render::InterfaceRenderer _interface;
     std::unique_ptr<render::WindowInput> _windowInput;
     std::unique_ptr<render::Window> _window;
+    std::unique_ptr<render::ScreenTaps> _taps;
     std::unique_ptr<render::Image> _shown;  // the window's picture, read back for a screenshot
     std::optional<render::CharacterGrid> _grid;
     render::InterfaceRenderer _gridInterface;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+
+namespace input {
+class InputManager;
+}  // namespace input
+
+namespace render {
+
+class InterfaceRenderer;
+class WindowInput;
+
+// What a tap or a click on the drawn screens does. The input field under it takes the focus. The
+// button under it presses its input action, through the key that the enabled input map binds to
+// the action, and tells its view parts of the click (a button may do either or both). A button
+// naming an action the input maps lack is reported on the console. The places are those of the
+// renderer's last drawing, so a tap is handled after a drawing in the same frame, while
+// everything drawn is still there.
+class ScreenTaps {
+public:
+    ScreenTaps(const InterfaceRenderer& interface, input::InputManager& input, WindowInput& device);
+
+    void Tap(engine::Vector2 at) const;
+
+private:
+    const InterfaceRenderer& _interface;
+    input::InputManager& _input;
+    WindowInput& _device;
+};
+
+}  // namespace render
