@@ -23,6 +23,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kStartPatience = 60s;  // the sanitizer builds start slowly
 constexpr auto kStopPatience = 20s;   // a stop ends the run within a few frames (a match start at most)
+constexpr const char* kLateStop =
+    "a stop ends the run within a few frames, in a match or waiting for one (every loop that runs frames "
+    "reads StopRequest), with exit code 0";
 
 // A pseudo-terminal of the test's own: the child gets its device, the test talks to it through the
 // other end and reads all the child draws, so that the child never blocks on a full terminal.
@@ -112,7 +115,7 @@ TEST_P(StopSignalTest, EndsTheRunWithItsFilesSavedAndNoErrors) {
 
     child.Signal(GetParam());
 
-    EXPECT_EQ(child.WaitFor(kStopPatience), 0);
+    EXPECT_EQ(child.WaitFor(kStopPatience), 0) << kLateStop;
     EXPECT_EQ(TemporaryFolder::Read(scratch.path() / "err.txt"), "");
     ExpectTheFilesSavedWhole();
 }
@@ -140,7 +143,7 @@ TEST_P(QuitKeyTest, EndsThePlayFromTheTerminalAndGivesTheTerminalBack) {
     const auto giveUpAt = std::chrono::steady_clock::now() + kStopPatience;
     while (!child.WaitFor(10ms) && std::chrono::steady_clock::now() < giveUpAt)
         terminal.Drain();
-    ASSERT_EQ(child.WaitFor(0ms), 0) << terminal.Drain();
+    ASSERT_EQ(child.WaitFor(0ms), 0) << kLateStop << "\n" << terminal.Drain();
     const termios after = terminal.settings();
     EXPECT_EQ(after.c_lflag, before.c_lflag) << "echo and whole lines are back";
     EXPECT_EQ(after.c_iflag, before.c_iflag);
