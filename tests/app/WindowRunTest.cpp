@@ -78,16 +78,15 @@ private:
     pid_t _server = 0;
 };
 
-// Runs the executable with `display` as its only display; its exit code.
-int RunCrowdOn(const TemporaryFolder& scratch, const std::string& display,
-               std::vector<std::string> arguments) {
+// Runs the executable with `display` as its only display.
+crowd::test_support::Finished RunCrowdOn(const TemporaryFolder& scratch, const std::string& display,
+                                         std::vector<std::string> arguments) {
     // The display's system libraries (D-Bus, X11, the drivers SDL loads) keep allocations until
     // exit by design; under the sanitizers only their leak report is silenced for this child.
     return crowd::test_support::RunCrowd(scratch.path(), std::move(arguments),
                                          {{"DISPLAY", display},
                                           {"WAYLAND_DISPLAY", std::nullopt},
-                                          {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}})
-        .exitCode;
+                                          {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}});
 }
 
 // Pixels in the colour of the player's name.
@@ -111,13 +110,13 @@ TEST(WindowRunTest, AWindowShowsTheCityAndThePicturesAreWhatItShowed) {
     const auto early = scratch.path() / "early.png";
     const auto later = scratch.path() / "later.png";
 
-    const int exitCode = RunCrowdOn(
+    const crowd::test_support::Finished run = RunCrowdOn(
         scratch, *name,
         {"--window", "--seed", "3", "--no-save", "--data-dir", (scratch.path() / "data").string(), "--input",
          std::string(CROWD_SOURCE_DIR) + "/assets/input/DefaultRun.json", "--screenshot", later.string(),
          "--at", "6", "--screenshot", early.string(), "--at", "4"});
 
-    ASSERT_EQ(exitCode, 0);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
     const render::Image first = render::ReadPng(early);
     const render::Image second = render::ReadPng(later);
     EXPECT_EQ(first.width(), 540);
@@ -133,9 +132,10 @@ TEST(WindowRunTest, AWindowShowsTheCityAndThePicturesAreWhatItShowed) {
 
 TEST(WindowRunTest, AWindowAskedForWithoutADisplayIsAClearError) {
     TemporaryFolder scratch;
-    EXPECT_EQ(RunCrowdOn(scratch, ":99999",
-                         {"--window", "--no-save", "--data-dir", (scratch.path() / "data").string()}),
-              1);
+    const crowd::test_support::Finished run = RunCrowdOn(
+        scratch, ":99999", {"--window", "--no-save", "--data-dir", (scratch.path() / "data").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("crowd: cannot open a window"), std::string::npos) << run.errors;
 }
 
 }  // namespace
