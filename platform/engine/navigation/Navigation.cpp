@@ -124,7 +124,8 @@ void Navigation::Step(float deltaTime) {
         return;
     }
     State().agents.ForEach(
-        [deltaTime, walkable](NavigationAgent& agent) { agent.Advance(deltaTime, *walkable); });
+        [deltaTime, walkable](NavigationAgent& agent) { agent.Advance(deltaTime, *walkable); },
+        [](const NavigationAgent& agent) { agent.Prepare(); });
 }
 
 void Navigation::MapChanged() {

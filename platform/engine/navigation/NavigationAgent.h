@@ -73,6 +73,13 @@ private:
     // finding one allocates nothing (a longer route grows the room once, and it stays).
     static constexpr std::size_t kReservedCorners = 16;
 
+    // Asks for the memory the next Advance reads: the object's transform and the route's corner.
+    void Prepare() const {
+        __builtin_prefetch(&transform());
+        if (hasPath()) {
+            __builtin_prefetch(&_corners[_nextCorner]);
+        }
+    }
     // Walks the route for `deltaTime` seconds.
     void Advance(float deltaTime, const WalkableMap& map);
     void Clear();

@@ -47,6 +47,29 @@ public:
         }
     }
 
+    // As ForEach, for walks that read more than the item: `prepare(T&)` is called for the item
+    // kLookAhead places ahead of the one visited (whose own memory was asked for earlier still),
+    // to start the loads of what the visit will read there. Items scattered in memory are then
+    // waited for less. `prepare` changes nothing.
+    template <class Visit, class Prepare>
+    void ForEach(Visit&& visit, Prepare&& prepare) {
+        CloseGaps();
+        const std::size_t count = _entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 2 * kLookAhead < count) {
+                __builtin_prefetch(_entries[i + 2 * kLookAhead].item);
+            }
+            if (i + kLookAhead < count) {
+                if (T* ahead = _entries[i + kLookAhead].item) {
+                    prepare(*ahead);
+                }
+            }
+            if (T* item = _entries[i].item) {
+                visit(*item);
+            }
+        }
+    }
+
     // The first item, or nullptr.
     T* First() {
         CloseGaps();
@@ -54,6 +77,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kLookAhead = 8;
+
     struct Entry {
         T* item;
         ActiveListSlot* slot;
