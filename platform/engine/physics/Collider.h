@@ -28,6 +28,12 @@ protected:
 private:
     friend class Physics;
 
+    // Asks for the memory the contact step reads: the object's layer and transform.
+    void Prepare() const {
+        __builtin_prefetch(&sceneObject());
+        __builtin_prefetch(&transform());
+    }
+
     float _radius = 0.5f;
     ActiveListSlot _slot;
     // When it last became active: a number that only grows and orders the reports.

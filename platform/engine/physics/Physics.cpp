@@ -137,16 +137,17 @@ void Physics::Step(const LayerMatrix& layers) {
     ContactState& state = State();
     state.UseLayers(layers);
     state.live.clear();
-    state.active.ForEach([&state](Collider& collider) { state.live.push_back(&collider); });
+    state.circles.clear();
+    state.active.ForEach(
+        [&state](Collider& collider) {
+            const Vector3 position = collider.transform().position();
+            const int layer = collider.sceneObject().layer();
+            state.live.push_back(&collider);
+            state.circles.push_back(
+                {{position.x, position.z}, collider.worldRadius(), static_cast<std::uint32_t>(layer)});
+        },
+        [](const Collider& collider) { collider.Prepare(); });
     state.MakeRoom(state.live.size());
-    state.circles.resize(state.live.size());
-    for (std::size_t i = 0; i < state.live.size(); ++i) {
-        const Collider& collider = *state.live[i];
-        const Vector3 position = collider.transform().position();
-        const int layer = collider.sceneObject().layer();
-        state.circles[i] = {
-            {position.x, position.z}, collider.worldRadius(), static_cast<std::uint32_t>(layer)};
-    }
     state.grid.FindPairs(state.circles, state.meets, state.pairs);
 
     // Index order is activation order, so the contacts come out sorted.
