@@ -19,10 +19,15 @@ class IComponent {};
 
 // The spare records of one slot, shared by all entities of a context. The pool also owns every
 // record it ever made, so a record pointer stays a valid object for the context's whole life.
+// A slot that outgrows its first chunk of records is one that many entities carry: from then on
+// the pool keeps room for a record for every entity the context stores, so that the records of a
+// growing crowd of carriers are made without allocating.
 class ComponentPool {
 public:
     bool empty() const { return _spare.empty(); }
     std::size_t size() const { return _spare.size(); }
+    // The records the pool can hold, made or not.
+    std::size_t capacity() const { return _created.capacity(); }
 
     IComponent* Pop() {
         IComponent* component = _spare.back();
@@ -33,21 +38,46 @@ public:
 
     template <class TComponent>
     TComponent* Make() {
+        if (_reserve == nullptr && _created.full() && _created.capacity() > 0) {
+            _reserve = &ReserveRecords<TComponent>;
+            _reserve(_created, _entities);
+        }
         TComponent* made = _created.Make<TComponent>();
         // Room for every record of the store to be spare at once, so that Push never allocates.
         _spare.reserve(_created.capacity());
         return made;
     }
 
+    // The context stores up to `entities` entities now.
+    void Reserve(std::size_t entities) {
+        _entities = entities;
+        if (_reserve != nullptr) {
+            _reserve(_created, entities);
+            _spare.reserve(_created.capacity());
+        }
+    }
+
 private:
+    template <class TComponent>
+    static void ReserveRecords(ChunkedStore& store, std::size_t count) {
+        store.Reserve<TComponent>(count);
+    }
+
     std::vector<IComponent*> _spare;
     ChunkedStore _created;
+    std::size_t _entities = 0;
+    // Set once the slot has outgrown its first chunk: makes room in the store by the record type.
+    void (*_reserve)(ChunkedStore&, std::size_t) = nullptr;
 };
 
-// The component records of all entities of a context, laid out slot by slot: the records of one
-// slot for consecutive entities sit next to each other, so a loop over a group reads them in order.
+// The component records of all entities of a context. Entities are stored in blocks of
+// kBlockEntities, and a block's cells are laid out slot by slot: the records of one slot for
+// consecutive entities sit next to each other, so a loop over a group reads them in order. Blocks
+// never move, so an entity reads its records through a pointer to its own cells.
 class ComponentTable {
 public:
+    static constexpr std::size_t kBlockEntities = 64;
+
     ComponentTable(int totalComponents, ComponentPool* pools)
         : _totalComponents(static_cast<std::size_t>(totalComponents)), _pools(pools) {}
 
@@ -55,11 +85,10 @@ public:
     // The spare records of a slot.
     ComponentPool& pool(int index) const { return _pools[index]; }
 
-    IComponent*& at(int index, int storageSlot) {
-        return _cells[static_cast<std::size_t>(index) * _capacity + static_cast<std::size_t>(storageSlot)];
-    }
-    IComponent* at(int index, int storageSlot) const {
-        return _cells[static_cast<std::size_t>(index) * _capacity + static_cast<std::size_t>(storageSlot)];
+    // The cells of the entity at `storageSlot` (within the capacity): the cell of slot `index` is
+    // at [index * kBlockEntities]. Valid for the table's life.
+    IComponent** cells(std::size_t storageSlot) const {
+        return _blocks[storageSlot / kBlockEntities].get() + storageSlot % kBlockEntities;
     }
 
     // Room for entities up to this storage slot.
@@ -68,21 +97,16 @@ public:
     void Reserve(std::size_t storageSlots) {
         if (storageSlots <= _capacity)
             return;
-        const std::size_t capacity = std::max(storageSlots, std::max<std::size_t>(_capacity * 2, 64));
-        std::vector<IComponent*> cells(_totalComponents * capacity, nullptr);
-        for (std::size_t index = 0; index < _totalComponents; ++index) {
-            std::copy_n(_cells.begin() + static_cast<std::ptrdiff_t>(index * _capacity), _capacity,
-                        cells.begin() + static_cast<std::ptrdiff_t>(index * capacity));
-        }
-        _cells = std::move(cells);
-        _capacity = capacity;
+        _capacity = std::max(storageSlots, std::max(_capacity * 2, kBlockEntities));
+        while (_blocks.size() * kBlockEntities < _capacity)
+            _blocks.push_back(std::make_unique<IComponent*[]>(_totalComponents * kBlockEntities));
     }
 
 private:
     std::size_t _totalComponents;
     ComponentPool* _pools;
     std::size_t _capacity = 0;
-    std::vector<IComponent*> _cells;
+    std::vector<std::unique_ptr<IComponent*[]>> _blocks;  // every cell starts empty
 };
 
 // What a context knows about its slots: its name and, per slot, the component's name and type.

@@ -40,6 +40,7 @@ Entity& ContextBase::CreateEntityBase() {
         ReserveSets();
         _entityOwners.emplace_back();
         entity->_table = &_componentTable;
+        entity->_cells = _componentTable.cells(static_cast<std::size_t>(entity->_storageSlot));
     }
     entity->_creationIndex = _creationIndex++;
     entity->_isEnabled = true;
@@ -87,8 +88,9 @@ void ContextBase::Reset() {
 }
 
 void ContextBase::ReserveSets() {
-    // Only when the storage has grown: the sets then have room for every entity it can hold, so
-    // that no change of membership in play allocates.
+    // Only when the storage has grown: the sets (and the pools of slots that many entities carry)
+    // then have room for every entity it can hold, so that no change of membership in play
+    // allocates.
     const std::size_t storage = _componentTable.capacity();
     if (storage == _setsReservedFor)
         return;
@@ -96,6 +98,8 @@ void ContextBase::ReserveSets() {
     _entities.Reserve(storage);
     for (auto& [matcher, group] : _groups)
         group->Reserve(storage);
+    for (ComponentPool& pool : _componentPools)
+        pool.Reserve(storage);
 }
 
 GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {

@@ -38,20 +38,20 @@ void Entity::AddComponent(int index, IComponent* component) {
     ComponentMask after = _mask;
     after.set(index);
     _context->CheckChange(*this, index, component, after);
-    _table->at(index, _storageSlot) = component;
+    cell(index) = component;
     _mask = after;
     _context->OnComponentAddedOrRemoved(*this, index, component);
 }
 
 void Entity::ReplaceComponent(int index, IComponent* component) {
     requireEnabled("replace", index);
-    IComponent* previous = _table->at(index, _storageSlot);
+    IComponent* previous = cell(index);
     if (previous == nullptr) {
         AddComponent(index, component);
         return;
     }
     _context->CheckChange(*this, index, component, _mask);
-    _table->at(index, _storageSlot) = component;
+    cell(index) = component;
     _context->OnComponentReplaced(*this, index, previous, component);
     if (previous != component)
         _table->pool(index).Push(previous);
@@ -67,8 +67,8 @@ void Entity::RemoveComponent(int index) {
     ComponentMask after = _mask;
     after.reset(index);
     _context->CheckChange(*this, index, nullptr, after);
-    IComponent* removed = _table->at(index, _storageSlot);
-    _table->at(index, _storageSlot) = nullptr;
+    IComponent* removed = cell(index);
+    cell(index) = nullptr;
     _mask = after;
     _context->OnComponentAddedOrRemoved(*this, index, removed);
     _table->pool(index).Push(removed);
@@ -76,10 +76,10 @@ void Entity::RemoveComponent(int index) {
 
 void Entity::RemoveAllComponents() {
     for (int index = 0; index < totalComponents(); ++index) {
-        IComponent* removed = _table->at(index, _storageSlot);
+        IComponent* removed = cell(index);
         if (removed == nullptr)
             continue;
-        _table->at(index, _storageSlot) = nullptr;
+        cell(index) = nullptr;
         _mask.reset(index);
         _context->OnComponentAddedOrRemoved(*this, index, removed);
         _table->pool(index).Push(removed);

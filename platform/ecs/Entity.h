@@ -32,7 +32,7 @@ public:
     void ReplaceComponent(int index, IComponent* component);
     void RemoveComponent(int index);
 
-    IComponent* GetComponent(int index) const { return _table->at(index, _storageSlot); }
+    IComponent* GetComponent(int index) const { return _cells[CellOffset(index)]; }
     bool HasComponent(int index) const { return _mask.test(index); }
     const ComponentMask& componentMask() const { return _mask; }
 
@@ -63,6 +63,10 @@ public:
 private:
     friend class ContextBase;
 
+    static std::size_t CellOffset(int index) {
+        return static_cast<std::size_t>(index) * ComponentTable::kBlockEntities;
+    }
+    IComponent*& cell(int index) { return _cells[CellOffset(index)]; }
     void requireEnabled(const char* action, int index) const;
     void RemoveAllComponents();
 
@@ -70,6 +74,7 @@ private:
 
     // Small, so that a loop over many entities reads few cache lines; the fields read on every
     // component access come first. The owners live in the context.
+    IComponent** _cells = nullptr;  // its own cells in the context's table
     ComponentTable* _table = nullptr;
     int _storageSlot = -1;
     int _creationIndex = -1;

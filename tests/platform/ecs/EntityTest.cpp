@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/ecs/EcsError.h"
 #include "platform/ecs/EntityLink.h"
@@ -96,6 +97,36 @@ TEST_F(EntityTest, RecordsGoBackToTheirSlotPool) {
 
     entity->Destroy();  // destroying pools every record
     EXPECT_EQ(context.GetComponentPool(kValue).size(), 1u);
+}
+
+TEST_F(EntityTest, ASlotThatManyEntitiesCarryKeepsRoomForARecordOfEveryEntity) {
+    std::vector<TestEntity*> entities;
+    const auto create = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            entities.push_back(context.CreateEntity());
+    };
+    create(200);
+    for (int i = 0; i < 3; ++i)
+        entities[static_cast<std::size_t>(i)]->Add(kValue, i);
+    for (int i = 0; i < 20; ++i)
+        entities[static_cast<std::size_t>(i)]->Add(kOther, i);
+    // A slot few entities carry keeps its first small chunk; one that outgrew it has room for all.
+    EXPECT_LT(context.GetComponentPool(kValue).capacity(), 200u);
+    const std::size_t room = context.GetComponentPool(kOther).capacity();
+    EXPECT_GE(room, 200u);
+
+    IComponent* early = entities[5]->GetComponent(kOther);
+    for (std::size_t i = 20; i < entities.size(); ++i)
+        entities[i]->Add(kOther, static_cast<int>(i));
+    EXPECT_EQ(context.GetComponentPool(kOther).capacity(), room);
+    EXPECT_EQ(entities[5]->GetComponent(kOther), early);
+    EXPECT_EQ(entities[5]->Get(kOther), 5);
+
+    // The room grows with the context's storage.
+    create(300);
+    EXPECT_GE(context.GetComponentPool(kOther).capacity(), 500u);
+    EXPECT_LT(context.GetComponentPool(kValue).capacity(), 200u);
+    EXPECT_EQ(entities[199]->Get(kOther), 199);
 }
 
 TEST_F(EntityTest, DestroyedEntitiesAreReusedOnceNoOwnerHoldsThem) {
