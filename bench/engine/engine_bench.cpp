@@ -10,14 +10,14 @@
 //
 // Both report the time per collider or agent and the heap allocations per step once warm
 // (global operator new is counted).
+#define CROWD_COUNT_ALLOCATIONS
+#include "bench/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/LayerMatrix.h"
@@ -27,27 +27,6 @@
 #include "platform/engine/navigation/NavigationArea.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Out of line, so that the compiler does not pair the malloc and free inside them with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace engine {
 namespace {
@@ -74,7 +53,7 @@ float Unit(unsigned& seed) {
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
 }
 
-void Report(benchmark::State& state, double seconds, int count, long long allocated, const char* perWhat) {
+void Report(benchmark::State& state, double seconds, int count, std::uint64_t allocated, const char* perWhat) {
     const auto steps = static_cast<double>(state.iterations());
     state.counters[perWhat] = seconds * 1e9 / (steps * count);
     state.counters["allocations_per_step"] = static_cast<double>(allocated) / steps;
@@ -114,7 +93,7 @@ void BM_ContactStep(benchmark::State& state) {
         Physics::Step(layers);
     }
 
-    const long long before = allocations.load();
+    const std::uint64_t before = bench::AllocationCount();
     double seconds = 0.0;
     for (auto _ : state) {
         walk();
@@ -124,7 +103,7 @@ void BM_ContactStep(benchmark::State& state) {
         state.SetIterationTime(took.count());
         seconds += took.count();
     }
-    Report(state, seconds, count, allocations.load() - before, "ns_per_collider");
+    Report(state, seconds, count, bench::AllocationCount() - before, "ns_per_collider");
     long long entered = 0;
     for (const ContactCounter* counter : counters) {
         entered += counter->entered;
@@ -156,13 +135,13 @@ void BM_NavigationStep(benchmark::State& state) {
         Navigation::Step(kFrame);
     }
 
-    const long long before = allocations.load();
+    const std::uint64_t before = bench::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Navigation::Step(kFrame);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    Report(state, took.count(), count, allocations.load() - before, "ns_per_agent");
+    Report(state, took.count(), count, bench::AllocationCount() - before, "ns_per_agent");
     if (!agents.front()->hasPath()) {
         state.SkipWithError("the walkers arrived: the street is too short");
     }
