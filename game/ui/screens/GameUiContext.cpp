@@ -190,13 +190,12 @@ void GameUiContext::OnPlayerKilled(const PlayerKilledSignal& signal) {
 // A re-armable delay: a later kill cancels the earlier hiding, so the notice stays for the full
 // time after the latest kill.
 void GameUiContext::ShowKillNotification(const std::string& victimName) {
-    const std::shared_ptr<routines::Scheduler> scheduler = _scheduler.lock();
-    if (!scheduler)
+    if (_scheduler == nullptr)
         throw std::logic_error("GameUiContext has no scheduler for its kill notice");
-    scheduler->Cancel(_hideNotifRoutineHandle);
+    _scheduler->Cancel(_hideNotifRoutineHandle);
     KilledName(victimName);
     ShowNotification(true);
-    _hideNotifRoutineHandle = scheduler->Run(HideNotificationAfterDelay());
+    _hideNotifRoutineHandle = _scheduler->Run(HideNotificationAfterDelay());
 }
 
 routines::Routine GameUiContext::HideNotificationAfterDelay() {

@@ -60,10 +60,11 @@ public:
     ~GameUiContext() override;
 
     // The container hands over the scheduler of the kill notice's delay once it has made the
-    // object. The view model does not own it: its routine, which the scheduler holds, keeps the
-    // view model alive.
+    // object. The view model only refers to it: the scheduler outlives the scene's view models,
+    // and its routine, which the scheduler holds, keeps the view model alive. (A weak pointer
+    // would not do: the game hands the container its scheduler as an instance it does not own.)
     static auto Injections() { return std::tuple(&GameUiContext::UseScheduler); }
-    void UseScheduler(const std::shared_ptr<routines::Scheduler>& scheduler) { _scheduler = scheduler; }
+    void UseScheduler(const std::shared_ptr<routines::Scheduler>& scheduler) { _scheduler = scheduler.get(); }
 
     static auto Bindings() {
         return std::tuple(binding::Bind("IsActive", &GameUiContext::isActiveProperty),
@@ -141,7 +142,7 @@ private:
     float _matchDuration = 0.0f;
     std::vector<std::string> _timerCache;  // "mm:ss" for every whole second of the match
     int _killCount = 0;
-    std::weak_ptr<routines::Scheduler> _scheduler;
+    routines::Scheduler* _scheduler = nullptr;
     routines::RoutineHandle _hideNotifRoutineHandle;
     GameEntity* _listener = nullptr;  // the entity whose listener lists hold this view model
 };

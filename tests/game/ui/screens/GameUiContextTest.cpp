@@ -42,7 +42,7 @@ protected:
         bus.Declare<GameOverSignal>();
         bus.Subscribe(this, &GameUiContextTest::OnQuestItem);
         bus.Subscribe(this, &GameUiContextTest::OnGameOver);
-        container.Bind<routines::Scheduler>().FromInstance(scheduler);
+        container.Bind<routines::Scheduler>().FromInstance(*scheduler);  // not owned, as in the game
         screen = Made();
         holder.Construct(screen);
     }
