@@ -30,6 +30,13 @@ void RegisterBuiltInComponents(ComponentTypes& types) {
     });
     types.Register<RectTransform>("RectTransform", [](RectTransform& rect, const FieldReader& fields) {
         rect.size({fields.ReadFloat("width", 0.0f), fields.ReadFloat("height", 0.0f)});
+        auto share = [&fields](const char* field) {
+            const float value = fields.ReadFloat(field, 0.5f);
+            if (!(value >= 0.0f && value <= 1.0f))
+                fields.Fail(field, "must be from 0 to 1");
+            return value;
+        };
+        rect.pivot({share("pivotX"), share("pivotY")});
     });
     types.Register<Image>("Image", [](Image& image, const FieldReader& fields) {
         image.sprite({fields.ReadString("sprite", "")});

@@ -120,18 +120,23 @@ void InterfaceRenderer::DrawObject(DrawTarget& target, const engine::SceneObject
         const auto* rect = object.GetComponent<engine::RectTransform>();
         const float boxWidth = rect ? rect->width() * scale.x : parent.width;
         const float boxHeight = rect ? rect->height() * scale.y : parent.height;
-        const float centreX = parent.x + parent.width * 0.5f + local.x * scale.x;
-        const float centreY = parent.y + parent.height * 0.5f - local.y * scale.y;
-        box = {centreX - boxWidth * 0.5f, centreY - boxHeight * 0.5f, boxWidth, boxHeight};
+        const engine::Vector2 pivot = rect ? rect->pivot() : engine::Vector2{0.5f};
+        const float pivotX = parent.x + parent.width * 0.5f + local.x * scale.x;
+        const float pivotY = parent.y + parent.height * 0.5f - local.y * scale.y;
+        box = {pivotX - boxWidth * pivot.x, pivotY - boxHeight * (1.0f - pivot.y), boxWidth, boxHeight};
     }
-    if (const auto* image = object.GetComponent<engine::Image>();
-        image != nullptr && image->isActiveAndEnabled())
-        target.FillPanel(box, Faded(ColorOfSprite(image->sprite()), alpha));
+    const auto* image = object.GetComponent<engine::Image>();
+    if (image != nullptr && !image->isActiveAndEnabled())
+        image = nullptr;
     if (const auto* button = object.GetComponent<engine::Button>();
         button != nullptr && button->isActiveAndEnabled()) {
-        target.FillPanel(box, Faded(Darker(kButtonColor), alpha));
-        target.FillPanel(Inset(box, std::min(box.width, box.height) * kRim), Faded(kButtonColor, alpha));
+        // A button's own image is its face (a skin cell shows its skin); otherwise it is blue.
+        const engine::Color face = image != nullptr ? ColorOfSprite(image->sprite()) : kButtonColor;
+        target.FillPanel(box, Faded(Darker(face), alpha));
+        target.FillPanel(Inset(box, std::min(box.width, box.height) * kRim), Faded(face, alpha));
         _buttons.push_back({box, button});
+    } else if (image != nullptr) {
+        target.FillPanel(box, Faded(ColorOfSprite(image->sprite()), alpha));
     }
     if (auto* field = object.GetComponent<engine::TextInputField>();
         field != nullptr && field->isActiveAndEnabled()) {

@@ -130,6 +130,43 @@ TEST_F(InterfaceRendererTest, AClickFindsTheTopmostButtonOrFieldDrawnThere) {
     EXPECT_EQ(interface.ButtonAt({2.0f, 2.0f}), nullptr);
 }
 
+TEST_F(InterfaceRendererTest, ARectangleWithItsPivotOnTheLeftEndGrowsFromThatEnd) {
+    engine::SceneObject& bar = AddPart("Bar", {0.0f, 0.0f}, {100.0f, 10.0f});
+    bar.AddComponent<engine::Image>().sprite({"Back"});
+    engine::SceneObject& fill = small.scene.CreateObject("Fill", &bar);
+    fill.transform().localPosition({-50.0f, 0.0f, 0.0f});
+    auto& rect = fill.AddComponent<engine::RectTransform>();
+    rect.size({40.0f, 10.0f});
+    rect.pivot({0.0f, 0.5f});
+    fill.AddComponent<engine::Image>().sprite({"Fill"});
+    Draw();
+
+    // The bar spans x 10 to 110 on the row y 80; the fill covers its first 40 pixels.
+    const Pixel left = small.image.At(11, 80);
+    EXPECT_EQ(small.image.At(48, 80), left);
+    EXPECT_NE(small.image.At(52, 80), left);
+    EXPECT_EQ(small.image.At(52, 80), small.image.At(108, 80));
+
+    rect.pivot({0.0f, 1.0f});  // now hanging from its top edge, at the bar's middle
+    Draw();
+    EXPECT_EQ(small.image.At(11, 82), left);
+    EXPECT_NE(small.image.At(11, 78), left);
+}
+
+TEST_F(InterfaceRendererTest, AButtonShowsItsOwnImageAsItsFace) {
+    AddPart("Picture", {-30.0f, 0.0f}, {40.0f, 40.0f}).AddComponent<engine::Image>().sprite({"Skin"});
+    engine::SceneObject& cell = AddPart("Cell", {30.0f, 0.0f}, {40.0f, 40.0f});
+    cell.AddComponent<engine::Image>().sprite({"Skin"});
+    cell.AddComponent<engine::Button>().action("Pick");
+    Draw();
+
+    const Pixel face = small.image.At(90, 80);
+    EXPECT_TRUE(Near(face, small.image.At(30, 80), 16));  // a translucent face over its rim
+    EXPECT_FALSE(Near(face, {33, 107, 217, 255}, 16));    // not the blue of a plain button
+    const Pixel rim = small.image.At(71, 80);
+    EXPECT_LT(rim.r + rim.g + rim.b, face.r + face.g + face.b);
+}
+
 TEST_F(InterfaceRendererTest, AFocusedFieldShowsItsCaret) {
     auto& field = AddPart("Name", {0.0f, 0.0f}, {100.0f, 24.0f}).AddComponent<engine::TextInputField>();
     Draw();

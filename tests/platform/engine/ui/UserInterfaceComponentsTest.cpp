@@ -4,6 +4,7 @@
 #include "platform/engine/DataError.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneFileReader.h"
+#include "platform/engine/UserInterface.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -35,7 +36,8 @@ TEST_F(UserInterfaceComponentsTest, ReadsEveryPartFromAScene) {
         {"name": "Day", "components": [{"type": "TextLabel"},
             {"type": "LocalizedLabel", "fields": {"table": "Terms", "term": "Day2"}}]},
         {"name": "Name", "components": [{"type": "TextInputField", "fields": {"text": "Ann"}}]},
-        {"name": "Start", "components": [{"type": "Button", "fields": {"action": "StartGame"}}]}]}]})");
+        {"name": "Start", "components": [{"type": "Button", "fields": {"action": "StartGame"}}]},
+        {"name": "Fill", "components": [{"type": "RectTransform", "fields": {"width": 8, "pivotX": 0}}]}]}]})");
     SceneObject& screen = *content.roots.at(0);
 
     EXPECT_EQ(screen.GetComponent<Canvas>()->sortingOrder(), 2);
@@ -46,6 +48,9 @@ TEST_F(UserInterfaceComponentsTest, ReadsEveryPartFromAScene) {
     EXPECT_EQ(screen.Find("Day")->GetComponent<TextLabel>()->text(), "Day 2");
     EXPECT_EQ(screen.Find("Name")->GetComponent<TextInputField>()->text(), "Ann");
     EXPECT_EQ(screen.Find("Start")->GetComponent<Button>()->action(), "StartGame");
+    const auto* fill = screen.Find("Fill")->GetComponent<RectTransform>();
+    EXPECT_EQ(fill->size(), (Vector2{8.0f, 0.0f}));
+    EXPECT_EQ(fill->pivot(), (Vector2{0.0f, 0.5f}));
 }
 
 // Counts the view events it hears.
@@ -76,6 +81,8 @@ struct BadPart {
 
 const BadPart kBadParts[] = {
     {R"([{"type": "CanvasGroup", "fields": {"alpha": 1.5}}])", "CanvasGroup.alpha", "from 0 to 1"},
+    {R"([{"type": "RectTransform", "fields": {"pivotX": -0.5}}])", "RectTransform.pivotX", "from 0 to 1"},
+    {R"([{"type": "RectTransform", "fields": {"pivotY": 2}}])", "RectTransform.pivotY", "from 0 to 1"},
     {R"([{"type": "Button", "fields": {"action": ""}}])", "Button.action", "names no input action"},
     {R"([{"type": "Button"}])", "Button.action", "missing"},
     {R"([{"type": "Button", "fields": {"onClick": []}}])", "Button.action", "missing"},
