@@ -59,7 +59,8 @@ std::string CheckSeed(const std::string& text) {
 
 std::uint64_t DrawSeed() {
     std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    const std::uint64_t high = device();
+    return (high << 32) | device();
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const Comm
     auto* playFlag = cli.add_flag(
         "--play", run.keyboard,
         "Steer the crowd with the arrow keys or WASD (in the window, or drawn in this terminal without one; "
-        "Ctrl+Q or Ctrl+C ends the run)");
+        "there, Ctrl+Q ends the run)");
     auto* inputOption =
         cli.add_option("--input", inputScript,
                        "Play the input script FILE (default without a window: " + defaultRun.string() + ")")
