@@ -1,7 +1,6 @@
 #include "platform/render/InterfaceRenderer.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr engine::Color kButtonColor{0.13f, 0.42f, 0.85f, 0.92f};
 constexpr engine::Color kFieldColor{0.97f, 0.97f, 0.97f, 0.95f};
 constexpr engine::Color kFieldTextColor{0.08f, 0.08f, 0.1f, 1.0f};
-constexpr engine::Color kBlankImageColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kLineSpacing = 1.2f;  // a line's height for a text of size 1
 constexpr float kTextFill = 0.7f;     // the share of a rectangle's height that its text may take
 constexpr float kSmallestText = 6.0f;
@@ -32,17 +30,6 @@ engine::Color Faded(engine::Color color, float alpha) {
 
 engine::Color Darker(const engine::Color& color) {
     return {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, color.a};
-}
-
-// The stand-in has no pictures: a sprite's name stands for one colour of its own.
-engine::Color ColorOfSprite(const engine::Sprite& sprite) {
-    if (sprite.name.empty())
-        return kBlankImageColor;
-    const std::size_t hash = std::hash<std::string>{}(sprite.name);
-    auto channel = [hash](int shift) {
-        return 0.35f + 0.5f * static_cast<float>((hash >> shift) & 0xFF) / 255.0f;
-    };
-    return {channel(0), channel(8), channel(16), 0.9f};
 }
 
 ScreenRect Inset(const ScreenRect& rect, float by) {
@@ -131,12 +118,12 @@ void InterfaceRenderer::DrawObject(DrawTarget& target, const engine::SceneObject
     if (const auto* button = object.GetComponent<engine::Button>();
         button != nullptr && button->isActiveAndEnabled()) {
         // A button's own image is its face (a skin cell shows its skin); otherwise it is blue.
-        const engine::Color face = image != nullptr ? ColorOfSprite(image->sprite()) : kButtonColor;
+        const engine::Color face = image != nullptr ? _sprites.Of(image->sprite()) : kButtonColor;
         target.FillPanel(box, Faded(Darker(face), alpha));
         target.FillPanel(Inset(box, std::min(box.width, box.height) * kRim), Faded(face, alpha));
         _buttons.push_back({box, button});
     } else if (image != nullptr) {
-        target.FillPanel(box, Faded(ColorOfSprite(image->sprite()), alpha));
+        target.FillPanel(box, Faded(_sprites.Of(image->sprite()), alpha));
     }
     if (auto* field = object.GetComponent<engine::TextInputField>();
         field != nullptr && field->isActiveAndEnabled()) {

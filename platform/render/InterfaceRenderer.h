@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/render/DrawTarget.h"
+#include "platform/render/SpriteColors.h"
 
 namespace engine {
 class Button;
@@ -21,15 +23,16 @@ namespace render {
 // A canvas's RectTransform is its reference size, fitted whole into the target and centred; below
 // it, an object's rectangle has the size of its RectTransform (the parent's rectangle when it has
 // none) and its pivot (the centre unless set) sits at its local position from the parent's centre
-// (y up).
-// Images are flat panels (the stand-in has no textures: a sprite's name picks the panel's colour),
-// buttons are panels with a rim (in their own image's colour, blue without one), labels are their
-// text in their colour, on as many lines as the text has, sized to the rectangle; an input field shows its
-// text and, while it has the focus, a caret. A CanvasGroup multiplies the opacity of everything below it.
-// Where each button and field was drawn is kept for the pointer until the next frame.
+// (y up). Images are flat panels in their sprite's colour (the stand-in has no textures, see
+// SpriteColors), buttons are panels with a rim (in their own image's colour, blue without one),
+// labels are their text in their colour, on as many lines as the text has, sized to the
+// rectangle; an input field shows its text and, while it has the focus, a caret. A CanvasGroup
+// multiplies the opacity of everything below it. Where each button and field was drawn is kept
+// for the pointer until the next frame.
 class InterfaceRenderer {
 public:
     void Draw(DrawTarget& target);
+    void spriteColors(SpriteColors colors) { _sprites = std::move(colors); }
 
     // The topmost button or input field drawn at `point` in the last frame; nullptr when none.
     const engine::Button* ButtonAt(engine::Vector2 point) const;
@@ -64,6 +67,7 @@ private:
     void DrawText(DrawTarget& target, const ScreenRect& box, std::string_view text, engine::Color color,
                   float alpha, const engine::TextInputField* caretOf);
 
+    SpriteColors _sprites;
     std::vector<Layer> _layers;
     std::vector<Hit<const engine::Button>> _buttons;
     std::vector<Hit<engine::TextInputField>> _fields;
