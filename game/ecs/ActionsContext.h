@@ -16,8 +16,7 @@ struct ActionsMatcher : MatcherCombinators {};
 
 class ActionsContext final : public ecs::Context<ActionsEntity> {
 public:
-    ActionsContext()
-        : Context(ActionsComponentsLookup::TotalComponents, 0, ecs::ContextInfo{"Actions", {}, {}}) {}
+    ActionsContext();
 };
 
 }  // namespace crowd

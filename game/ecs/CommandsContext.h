@@ -16,8 +16,7 @@ struct CommandsMatcher : MatcherCombinators {};
 
 class CommandsContext final : public ecs::Context<CommandsEntity> {
 public:
-    CommandsContext()
-        : Context(CommandsComponentsLookup::TotalComponents, 0, ecs::ContextInfo{"Commands", {}, {}}) {}
+    CommandsContext();
 };
 
 }  // namespace crowd

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -58,41 +57,20 @@ using ListOf = typename decltype(TListeners::value)::element_type;
 template <class TListeners>
 using ListenerOf = typename ListOf<TListeners>::value_type;
 
-template <class TListeners>
-void PutListeners(ecs::Entity& entity, int slot, decltype(TListeners::value) list) {
-    auto* record = Take<TListeners>(entity, slot);
-    record->value = std::move(list);
-    entity.ReplaceComponent(slot, record);
-}
-
 // Appends `listener` to the entity's list, making the list on the first registration; the slot then
 // holds a fresh record that refers to the same list.
+//
+// These two are defined in ListenerAccessors.h and made once per listener record, out of line
+// (CROWD_DEFINE_RECORDS), like MakeRecord.
 template <class TListeners>
-void AddListener(ecs::Entity& entity, int slot, ListenerOf<TListeners> listener) {
-    const TListeners* held = Read<TListeners>(entity, slot);
-    auto list = held != nullptr && held->value ? held->value : std::make_shared<ListOf<TListeners>>();
-    list->push_back(listener);
-    PutListeners<TListeners>(entity, slot, std::move(list));
-}
+void AddListener(ecs::Entity& entity, int slot, ListenerOf<TListeners> listener);
 
 // Drops the first entry that is `listener`. An emptied list leaves with its component when
 // `removeComponentWhenEmpty` is set; otherwise the list is put back, changed or not. An entity
 // without a list has nothing to remove.
 template <class TListeners>
 void RemoveListener(ecs::Entity& entity, int slot, ListenerOf<TListeners> listener,
-                    bool removeComponentWhenEmpty) {
-    const TListeners* held = Read<TListeners>(entity, slot);
-    if (held == nullptr || !held->value)
-        return;
-    auto list = held->value;
-    if (const auto found = std::find(list->begin(), list->end(), listener); found != list->end())
-        list->erase(found);
-    if (removeComponentWhenEmpty && list->empty()) {
-        entity.RemoveComponent(slot);
-    } else {
-        PutListeners<TListeners>(entity, slot, std::move(list));
-    }
-}
+                    bool removeComponentWhenEmpty);
 
 // A stand-in that converts to any field type, for counting a record's fields.
 struct AnyField {
@@ -185,7 +163,8 @@ TRecord* Copied(const ecs::Entity& entity, int slot, const TRecord& values) {
     };
 #define CROWD_IGNORE_ROW(...)
 
-// Defines MakeRecord for every record of a component table and checks that each row with several
+// Defines MakeRecord for every record of a component table, makes the listener accessors of its
+// listener lists (the source includes ListenerAccessors.h) and checks that each row with several
 // fields names every field of its record; used once per table, in a source file.
 #define CROWD_DEFINE_RECORDS(TABLE)                                                        \
     template <class TRecord>                                                               \
@@ -193,9 +172,15 @@ TRecord* Copied(const ecs::Entity& entity, int slot, const TRecord& values) {
         return pool.Make<TRecord>();                                                       \
     }                                                                                      \
     TABLE(CROWD_IGNORE_ROW, CROWD_INSTANTIATE_MAKE_RECORD, CROWD_CHECK_RECORD_WITH_FIELDS, \
-          CROWD_INSTANTIATE_MAKE_RECORD)
+          CROWD_INSTANTIATE_LISTENER_RECORD)
 #define CROWD_INSTANTIATE_MAKE_RECORD(slot, Name, ...) \
     template Name##Component* accessors::MakeRecord<Name##Component>(ecs::ComponentPool&);
+#define CROWD_INSTANTIATE_LISTENER_RECORD(slot, Name, ...)                                         \
+    CROWD_INSTANTIATE_MAKE_RECORD(slot, Name)                                                      \
+    template void accessors::AddListener<Name##Component>(ecs::Entity&, int,                       \
+                                                          accessors::ListenerOf<Name##Component>); \
+    template void accessors::RemoveListener<Name##Component>(ecs::Entity&, int,                    \
+                                                             accessors::ListenerOf<Name##Component>, bool);
 #define CROWD_CHECK_RECORD_WITH_FIELDS(slot, Name, ...)                                                      \
     static_assert(                                                                                           \
         accessors::FieldCount<Name##Component>() == std::tuple_size_v<accessors::FieldsOf<Name##Component>>, \

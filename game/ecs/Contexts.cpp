@@ -21,6 +21,24 @@ int LeaderIdKey(GameEntity& entity, ecs::IComponent* component) {
 
 }  // namespace
 
+// The contexts are made here, out of line, so that a file that only reads a context does not make
+// the code of its entity storage again.
+ActionsContext::ActionsContext()
+    : Context(ActionsComponentsLookup::TotalComponents, 0, ecs::ContextInfo{"Actions", {}, {}}) {}
+
+CommandsContext::CommandsContext()
+    : Context(CommandsComponentsLookup::TotalComponents, 0, ecs::ContextInfo{"Commands", {}, {}}) {}
+
+GameContext::GameContext()
+    : Context(GameComponentsLookup::TotalComponents, 0,
+              ecs::ContextInfo{"Game", GameComponentsLookup::componentNames(),
+                               GameComponentsLookup::componentTypes()}) {}
+
+InputContext::InputContext()
+    : Context(InputComponentsLookup::TotalComponents, 0,
+              ecs::ContextInfo{"Input", InputComponentsLookup::componentNames(),
+                               InputComponentsLookup::componentTypes()}) {}
+
 // Never destroyed: objects torn down at exit may still release the entities they hold.
 Contexts& Contexts::sharedInstance() {
     static Contexts* const instance = new Contexts();

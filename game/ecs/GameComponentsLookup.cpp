@@ -1,5 +1,5 @@
 #include "game/ecs/GameComponentsLookup.h"
-#include "game/ecs/ComponentAccessors.h"
+#include "game/ecs/ListenerAccessors.h"
 
 namespace crowd {
 

@@ -12,10 +12,7 @@ namespace crowd {
 // (present while a match runs) and `ArrowRotation` are unique components of it.
 class GameContext final : public ecs::Context<GameEntity> {
 public:
-    GameContext()
-        : Context(GameComponentsLookup::TotalComponents, 0,
-                  ecs::ContextInfo{"Game", GameComponentsLookup::componentNames(),
-                                   GameComponentsLookup::componentTypes()}) {}
+    GameContext();
 
     CROWD_UNIQUE_FLAG(GameEntity, GameMatcher, StartGame, startGame)
     CROWD_UNIQUE_DATA(GameEntity, GameMatcher, ArrowRotation, arrowRotation,

@@ -11,10 +11,7 @@ namespace crowd {
 // The movement axes of the current frame: both components are unique, each on an entity of its own.
 class InputContext final : public ecs::Context<InputEntity> {
 public:
-    InputContext()
-        : Context(InputComponentsLookup::TotalComponents, 0,
-                  ecs::ContextInfo{"Input", InputComponentsLookup::componentNames(),
-                                   InputComponentsLookup::componentTypes()}) {}
+    InputContext();
 
     CROWD_UNIQUE_DATA(InputEntity, InputMatcher, HorizontalAxis, horizontalAxis, "HorizontalAxisComponent",
                       Value)
