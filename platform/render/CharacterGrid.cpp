@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/render/Utf8.h"
 
@@ -69,43 +68,36 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-CharacterGrid::CharacterGrid(int columns, int rows) : _columns(columns), _rows(rows) {
-    if (columns <= 0 || rows <= 0)
-        throw std::invalid_argument("a character grid needs at least one column and one row");
-    _cells.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-}
+CharacterGrid::CharacterGrid(int columns, int rows)
+    : _cells(columns, rows, "a character grid needs at least one column and one row") {}
 
 const CharacterGrid::Cell& CharacterGrid::At(int column, int row) const {
-    return _cells.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
-                     static_cast<std::size_t>(column));
+    return _cells.cells().at(_cells.Index(column, row));
 }
 
 CharacterGrid::Cell* CharacterGrid::CellAt(int column, int row) {
-    if (column < 0 || row < 0 || column >= _columns || row >= _rows)
-        return nullptr;
-    return &_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) +
-                   static_cast<std::size_t>(column)];
+    return _cells.Contains(column, row) ? &_cells.cells()[_cells.Index(column, row)] : nullptr;
 }
 
 std::string CharacterGrid::RowText(int row) const {
     std::string text;
-    for (int column = 0; column < _columns; ++column)
+    for (int column = 0; column < width(); ++column)
         AppendUtf8(text, At(column, row).glyph);
     return text;
 }
 
 void CharacterGrid::Clear(const engine::Color& color) {
     const Pixel background = ToPixel(color);
-    for (Cell& cell : _cells)
+    for (Cell& cell : _cells.cells())
         cell = {U' ', kNameColor, background};
 }
 
 template <class Visit>
 void CharacterGrid::ForEachCellIn(const ScreenRect& area, Visit&& visit) {
     const int column0 = std::max(static_cast<int>(std::ceil(area.x - 0.5f)), 0);
-    const int column1 = std::min(static_cast<int>(std::ceil(area.x + area.width - 0.5f)), _columns);
+    const int column1 = std::min(static_cast<int>(std::ceil(area.x + area.width - 0.5f)), width());
     const int row0 = std::max(static_cast<int>(std::ceil(area.y - 0.5f)), 0);
-    const int row1 = std::min(static_cast<int>(std::ceil(area.y + area.height - 0.5f)), _rows);
+    const int row1 = std::min(static_cast<int>(std::ceil(area.y + area.height - 0.5f)), height());
     for (int row = row0; row < row1; ++row) {
         for (int column = column0; column < column1; ++column)
             visit(*CellAt(column, row));
@@ -186,9 +178,9 @@ void CharacterGrid::Write(int column, int row, std::string_view text, const Pixe
 
 void CharacterGrid::Compose(std::string& out) const {
     out += "\x1b[H";
-    for (int row = 0; row < _rows; ++row) {
+    for (int row = 0; row < height(); ++row) {
         const Cell* previous = nullptr;
-        for (int column = 0; column < _columns; ++column) {
+        for (int column = 0; column < width(); ++column) {
             const Cell& cell = At(column, row);
             if (previous == nullptr || !(cell.foreground == previous->foreground))
                 AppendColor(out, "\x1b[38;2;", cell.foreground);
@@ -198,7 +190,7 @@ void CharacterGrid::Compose(std::string& out) const {
             previous = &cell;
         }
         out += "\x1b[0m";
-        if (row + 1 < _rows)
+        if (row + 1 < height())
             out += "\r\n";
     }
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/render/CellGrid.h"
 #include "platform/render/DrawTarget.h"
 #include "platform/render/Image.h"
 
@@ -30,8 +30,8 @@ public:
     // The characters of one row, without colours.
     std::string RowText(int row) const;
 
-    int width() const override { return _columns; }
-    int height() const override { return _rows; }
+    int width() const override { return _cells.width(); }
+    int height() const override { return _cells.height(); }
     float unitAspect() const override { return kCellAspect; }
     void Clear(const engine::Color& color) override;
     void FillArea(const ScreenRect& area, const engine::Color& color, AreaKind kind) override;
@@ -56,9 +56,7 @@ private:
     template <class Visit>
     void ForEachCellIn(const ScreenRect& area, Visit&& visit);
 
-    int _columns;
-    int _rows;
-    std::vector<Cell> _cells;
+    CellGrid<Cell> _cells;
 };
 
 }  // namespace render

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace render {
 namespace {
@@ -17,14 +16,11 @@ Pixel ToPixel(const engine::Color& color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
-Image::Image(int width, int height) : _width(width), _height(height) {
-    if (width <= 0 || height <= 0)
-        throw std::invalid_argument("an image needs a width and a height of at least one pixel");
-    _pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-}
+Image::Image(int width, int height)
+    : _pixels(width, height, "an image needs a width and a height of at least one pixel") {}
 
 void Image::Clear(const Pixel& color) {
-    std::fill(_pixels.begin(), _pixels.end(), color);
+    std::fill(_pixels.cells().begin(), _pixels.cells().end(), color);
 }
 
 }  // namespace render

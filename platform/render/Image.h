@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/render/CellGrid.h"
 
 namespace render {
 
@@ -27,11 +27,11 @@ class Image {
 public:
     Image(int width, int height);
 
-    int width() const { return _width; }
-    int height() const { return _height; }
-    const Pixel& At(int x, int y) const { return _pixels[Index(x, y)]; }
-    const Pixel* data() const { return _pixels.data(); }
-    Pixel* data() { return _pixels.data(); }
+    int width() const { return _pixels.width(); }
+    int height() const { return _pixels.height(); }
+    const Pixel& At(int x, int y) const { return _pixels.cells()[_pixels.Index(x, y)]; }
+    const Pixel* data() const { return _pixels.cells().data(); }
+    Pixel* data() { return _pixels.cells().data(); }
 
     void Clear(const Pixel& color);
     // Blends `color` over pixel (x, y) with `coverage` (0..255) times the colour's alpha;
@@ -41,13 +41,7 @@ public:
     void BlendSpan(int y, int x0, int x1, const Pixel& color);
 
 private:
-    std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
-    }
-
-    int _width;
-    int _height;
-    std::vector<Pixel> _pixels;
+    CellGrid<Pixel> _pixels;
 };
 
 namespace detail {
@@ -69,19 +63,19 @@ inline void BlendInto(Pixel& target, const Pixel& color, int alpha) {
 }  // namespace detail
 
 inline void Image::Blend(int x, int y, const Pixel& color, int coverage) {
-    if (x < 0 || y < 0 || x >= _width || y >= _height)
+    if (!_pixels.Contains(x, y))
         return;
     const int alpha = detail::MultiplyBytes(color.a, coverage);
     if (alpha > 0)
-        detail::BlendInto(_pixels[Index(x, y)], color, alpha);
+        detail::BlendInto(_pixels.cells()[_pixels.Index(x, y)], color, alpha);
 }
 
 inline void Image::BlendSpan(int y, int x0, int x1, const Pixel& color) {
-    if (y < 0 || y >= _height || color.a == 0)
+    if (y < 0 || y >= height() || color.a == 0)
         return;
     x0 = std::max(x0, 0);
-    x1 = std::min(x1, _width);
-    Pixel* row = &_pixels[Index(0, y)];
+    x1 = std::min(x1, width());
+    Pixel* row = &_pixels.cells()[_pixels.Index(0, y)];
     if (color.a == 255) {
         std::fill(row + x0, row + std::max(x0, x1), color);
         return;
