@@ -6,8 +6,8 @@
 
 #include "game/gameplay/views/CameraOffsetViewComponent.h"
 #include "game/gameplay/views/CameraView.h"
+#include "game/gameplay/views/PartViewComponents.h"
 #include "game/gameplay/views/PlayerCamera.h"
-#include "game/gameplay/views/TransformViewComponent.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/FieldReader.h"
 

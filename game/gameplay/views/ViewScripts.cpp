@@ -8,21 +8,18 @@
 
 #include "game/gameplay/views/AggressiveViewComponent.h"
 #include "game/gameplay/views/AnimalSettingsViewComponent.h"
-#include "game/gameplay/views/AnimatorViewComponent.h"
 #include "game/gameplay/views/CharView.h"
 #include "game/gameplay/views/CharViewConfigViewComponent.h"
 #include "game/gameplay/views/ChickenViewComponent.h"
-#include "game/gameplay/views/ColliderViewComponent.h"
 #include "game/gameplay/views/IView.h"
 #include "game/gameplay/views/MapMarkerViewComponent.h"
 #include "game/gameplay/views/MaterialViewComponent.h"
-#include "game/gameplay/views/NavMeshAgentViewComponent.h"
 #include "game/gameplay/views/NotPositionableViewComponent.h"
+#include "game/gameplay/views/PartViewComponents.h"
 #include "game/gameplay/views/PlayerCharViews.h"
 #include "game/gameplay/views/PlayerCombatSettingsViewComponent.h"
 #include "game/gameplay/views/RendererViewComponent.h"
 #include "game/gameplay/views/RigidbodyViewComponent.h"
-#include "game/gameplay/views/TransformViewComponent.h"
 #include "game/gameplay/views/Unlinker.h"
 #include "game/gameplay/views/ViewTypeViewComponent.h"
 #include "platform/engine/Animator.h"
@@ -122,12 +119,12 @@ void RegisterCharacterViews(engine::ComponentTypes& types) {
         }
         view.viewComponents(std::move(components));
     });
-    RegisterPartReference(types, "AnimatorViewComponent", "_animator", &AnimatorViewComponent::animator);
-    RegisterPartReference(types, "NavMeshAgentViewComponent", "_agent", &NavMeshAgentViewComponent::agent);
-    types.Register<TransformViewComponent>(
-        "TransformViewComponent", [](auto& script, const FieldReader& fields) {
-            script.transform(&RequireObject(fields, "_transform").transform());
-        });
+    RegisterPartReference(types, "AnimatorViewComponent", "_animator", &AnimatorViewComponent::part);
+    RegisterPartReference(types, "NavMeshAgentViewComponent", "_agent", &NavMeshAgentViewComponent::part);
+    types.Register<TransformViewComponent>("TransformViewComponent",
+                                           [](auto& script, const FieldReader& fields) {
+                                               script.part(&RequireObject(fields, "_transform").transform());
+                                           });
     types.Register<CharViewConfigViewComponent>(
         "CharViewConfigViewComponent",
         [](auto& script, const FieldReader& fields) { script.viewItems(ReadViewItems(fields)); });
@@ -135,7 +132,7 @@ void RegisterCharacterViews(engine::ComponentTypes& types) {
         "ViewTypeViewComponent",
         [](auto& script, const FieldReader& fields) { script.viewType(ReadViewType(fields, "_viewType")); });
     RegisterPartReference(types, "MaterialViewComponent", "_renderer", &MaterialViewComponent::renderer);
-    RegisterPartReference(types, "ColliderViewComponent", "_collider", &ColliderViewComponent::collider);
+    RegisterPartReference(types, "ColliderViewComponent", "_collider", &ColliderViewComponent::part);
     types.Register<PlayerCharViews>("PlayerCharViews", [](PlayerCharViews& list, const FieldReader& fields) {
         list.PlayerViews(ReadPlayerViews(fields));
     });
