@@ -34,7 +34,13 @@ public:
         _spare.pop_back();
         return component;
     }
-    void Push(IComponent* component) { _spare.push_back(component); }
+    void Push(IComponent* component) {
+        // Only a shared flag record, given back by many entities, outgrows the room for every
+        // record made; it may come back once per entity of the context.
+        if (_spare.size() == _spare.capacity())
+            _spare.reserve(std::max(_spare.size() * 2, _entities));
+        _spare.push_back(component);
+    }
 
     template <class TComponent>
     TComponent* Make() {
