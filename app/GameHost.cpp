@@ -1,17 +1,16 @@
 #include "app/GameHost.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/MatchPrinter.h"
-#include "app/MenuStandIn.h"
+#include "app/MatchProgress.h"
 #include "game/gameplay/scripts/MatchScripts.h"
 #include "game/gameplay/scripts/SceneScripts.h"
 #include "game/gameplay/views/CameraScripts.h"
 #include "game/gameplay/views/CrowdScripts.h"
 #include "game/gameplay/views/ViewScripts.h"
-#include "game/shell/profile/PlayerStateController.h"
-#include "game/shell/profile/ReadonlyPlayerData.h"
 #include "game/shell/scenes/SceneNameConstants.h"
 #include "game/shell/settings/SettingsLoader.h"
 #include "game/shell/signals/Signals.h"
@@ -22,6 +21,7 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/signals/SignalBus.h"
 #include "platform/tween/TweenComponents.h"
 #include "platform/tween/TweenRunner.h"
@@ -29,9 +29,10 @@
 namespace crowd {
 namespace {
 
-constexpr const char* kDefaultPlayerName = "Player";
-// A match that has not started after this many seconds never will (the game scene did not come).
-constexpr float kStartTimeoutSeconds = 60.0f;
+// In a run at full speed, what has not happened after this many seconds of game time never will.
+constexpr float kWaitTimeoutSeconds = 60.0f;
+// A run ends this long after the player left the last end screens.
+constexpr float kAfterContinueSeconds = 1.0f;
 constexpr const char* kInputMapsFile = "input/InputMaps.json";
 
 engine::EngineSettings MakeEngineSettings(const HostOptions& options) {
@@ -108,15 +109,16 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
         _engine.scenes().LoadScene(SceneNameConstants::LoadingSceneName);  // for the whole run
     _engine.scenes().OnSceneLoaded([this](engine::Scene& scene) { OnSceneLoaded(scene); });
     _engine.scenes().OnSceneUnloading([this](engine::Scene& scene) { OnSceneUnloading(scene); });
+    _fullSpeed = !options.realTime && !options.paced;
+    _input.OnClick([this](const std::string& path) { Click(path); });
 
     InstallApplication(_application,
                        Platform{_engine, _input.manager(), _scheduler, _advertising, _analytics}, _settings);
     _application.Build();
     _loadingScene = BuildSceneContainer(_application, loading, {&loading});
     _loadingScene->Start();
-    EnsurePlayerName();
     auto bus = _application.Resolve<signals::SignalBus>();
-    _menu = std::make_unique<MenuStandIn>(*bus, _scheduler);
+    _matches = std::make_unique<MatchProgress>(*bus);
     if (out) {
         bus->Declare<PlayerKilledSignal>();  // the game scene declares it again when it comes
         _printer = std::make_unique<MatchPrinter>(Contexts::sharedInstance(), *bus, *out);
@@ -124,18 +126,21 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
             _engine, [out](std::string_view line) { *out << line << '\n'; });
     }
 
-    _engine.AddHook(engine::FramePhase::Input, [this] {
-        const float now = _engine.clock().time();
-        _input.Update(_firstMatchStart ? now - *_firstMatchStart : 0.0);
-    });
+    _engine.AddHook(engine::FramePhase::Input, [this] { _input.Update(_engine.clock().time()); });
     _engine.AddHook(engine::FramePhase::Update, [this] {
         _application.Tick();  // the input controller fires the frame's actions before the runner runs
         _loadingScene->Tick();
         if (_gameScene)
             _gameScene->Tick();
-        if (_printer && _matchUnderWay)
+        if (_matches->started() != _matchesSeen) {
+            _matchesSeen = _matches->started();
+            _matchStartTime = _engine.clock().time();
+            if (_printer)
+                _printer->BeginMatch(_matchNumber, _matchCount);
+        }
+        if (_printer && _matches->running())
             _printer->Update(_engine.clock().time() - _matchStartTime);
-        if (_menu->matchOver() || !_gameSceneError.empty())
+        if ((_until && _until()) || !_gameSceneError.empty())
             _engine.Quit();
     });
     _engine.AddHook(engine::FramePhase::Scheduler, [this] { _scheduler.Step(_engine.clock().deltaTime()); });
@@ -145,7 +150,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
 GameHost::~GameHost() {
     _screens.reset();
     _printer.reset();
-    _menu.reset();
+    _matches.reset();
     _gameScene.reset();
     // The scenes' objects go while the scheduler and the application's objects they may hold still
     // live; then the application's container.
@@ -154,13 +159,6 @@ GameHost::~GameHost() {
     _engine.scenes().UnloadAll();
     _loadingScene->Dispose();
     _application.Dispose();
-}
-
-// The shell asks a new player for a name before the first match; a headless run has nobody to ask.
-void GameHost::EnsurePlayerName() {
-    auto profile = _application.Resolve<PlayerStateController>();
-    if (profile->PlayerState()->Name().empty())
-        profile->OnPlayerCreated({kDefaultPlayerName});
 }
 
 // The game scene's container is built while the scene change is still under way, so that its
@@ -195,40 +193,65 @@ void GameHost::ThrowIfTheGameSceneFailed() const {
         throw std::runtime_error("the game scene cannot be set up: " + _gameSceneError);
 }
 
-bool GameHost::MatchRunning() {
-    return Contexts::sharedInstance().game().isStartGame() && !_menu->matchOver();
+void GameHost::RunUntil(const std::function<bool()>& done, const char* what) {
+    const float giveUpAt = _engine.clock().time() + kWaitTimeoutSeconds;
+    const auto timedOut = [this, giveUpAt, what] {
+        return what != nullptr && _fullSpeed && _engine.clock().time() > giveUpAt;
+    };
+    if (!done()) {
+        _until = [&] { return done() || timedOut(); };
+        _engine.Run();
+        _until = {};
+    }
+    ThrowIfTheGameSceneFailed();
+    if (!done() && timedOut())
+        throw std::runtime_error(std::string("the run waited a minute in vain for ") + what);
+}
+
+// A script's click on a screen button: the first button at the path among the loaded scenes, while
+// it shows.
+void GameHost::Click(const std::string& path) {
+    const engine::SceneManager& scenes = _engine.scenes();
+    for (std::size_t i = 0; i < scenes.sceneCount(); ++i) {
+        const engine::SceneObject* object = scenes.scene(i).Find(path);
+        const engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        if (button == nullptr)
+            continue;
+        if (object->activeInHierarchy())
+            button->Click();
+        return;
+    }
+    engine::Console::Error("No button to click at " + path);
 }
 
 void GameHost::StartMatch() {
-    _matchUnderWay = false;
-    if (_matchPlayed)
-        _menu->Continue();
-    const float giveUpAt = _engine.clock().time() + kStartTimeoutSeconds;
-    while (!MatchRunning()) {
-        ThrowIfTheGameSceneFailed();
-        if (_engine.clock().time() > giveUpAt)
-            throw std::runtime_error("no match started: the game scene did not load (see the errors above)");
-        _engine.RunFrame();
-    }
-    _matchPlayed = true;
-    _matchUnderWay = true;
-    _matchStartTime = _engine.clock().time();
-    if (!_firstMatchStart)
-        _firstMatchStart = _matchStartTime;
+    const int next = _matches->started() + 1;
+    RunUntil([this, next] { return _matches->started() >= next; }, "a match to start");
 }
 
 void GameHost::PlayMatch(int number, int count) {
-    if (_printer)
-        _printer->BeginMatch(number, count);
+    _matchNumber = number;
+    _matchCount = count;
     StartMatch();
-    _engine.Run();
-    ThrowIfTheGameSceneFailed();
+    FinishMatch();
+}
+
+void GameHost::FinishMatch() {
+    const int match = _matches->started();
+    RunUntil([this, match] { return _matches->finished() >= match; }, nullptr);
     if (_printer)
-        _printer->PrintRanking(_menu->ranking());
+        _printer->PrintRanking(_matches->ranking());
+}
+
+void GameHost::LeaveResults() {
+    RunUntil([this] { return _matches->left() >= _matches->finished(); }, "the end screens to be left");
+    // What the continue sets off (the start menu, an advertisement) still shows.
+    const float until = _engine.clock().time() + kAfterContinueSeconds;
+    RunUntil([this, until] { return _engine.clock().time() >= until; }, nullptr);
 }
 
 const std::vector<PlayerData>& GameHost::ranking() const {
-    return _menu->ranking();
+    return _matches->ranking();
 }
 
 }  // namespace crowd

@@ -21,7 +21,7 @@
 namespace crowd {
 
 class MatchPrinter;
-class MenuStandIn;
+class MatchProgress;
 
 struct HostOptions {
     std::filesystem::path assetsFolder;
@@ -29,15 +29,16 @@ struct HostOptions {
     bool realTime = false;                // frames take the wall time, paced to the fixed step
     bool paced = false;                   // frames keep the fixed step, paced to the wall clock
     std::filesystem::path dataDirectory;  // the player's files; made when missing
-    InputSource input;  // the player's stick and buttons; a script's clock starts with the first match
-    float advertisementSeconds = 3.0f;  // how long an advertisement of the stand-in network lasts
+    InputSource input;                    // the player's stick and the screens' buttons
+    float advertisementSeconds = 3.0f;    // how long an advertisement of the stand-in network lasts
 };
 
 // The game on the headless engine: the settings asset, the platform objects, the application's
-// container, whose start asks for the game scene; the game scene's container, built when the scene
-// has loaded and disposed before it unloads; the player's input; and, in place of the screens, a
-// stand-in that starts each match and continues after it. Matches are played one after the other in
-// the same scene, each set up by a new reset.
+// container, whose start asks for the game scene; the loading scene's and the game scene's
+// containers, the latter built when the scene has loaded and disposed before it unloads; and the
+// player's input, which plays the game through its screens as a person does: the start screen
+// starts each match, the end screens continue to the next. Matches are played one after the other
+// in the same scene, each set up by a new reset.
 class GameHost {
 public:
     // `out` receives what a person watching wants to see, the screens as text among it (nullptr:
@@ -49,12 +50,17 @@ public:
     GameHost& operator=(const GameHost&) = delete;
     ~GameHost();
 
-    // Runs frames until the next match has started: the first one once the game scene has loaded and
-    // the start menu has opened, a later one a frame after continuing from the last. Raises
-    // std::runtime_error when the game scene cannot be built or no match starts within a minute.
+    // Runs frames until the player has started the next match. Raises std::runtime_error when the
+    // game scene cannot be built, or, in a run at full speed, when no match starts within a minute
+    // of game time. Returns early when the engine is asked to quit from outside.
     void StartMatch();
-    // Sets up, starts and runs match `number` of `count` until its final scores come.
+    // Runs the match under way until its final scores come.
+    void FinishMatch();
+    // Waits for the start of match `number` of `count`, then runs it until its final scores come.
     void PlayMatch(int number, int count);
+    // Runs frames until the player has left the end screens of the last match (at full speed, for
+    // at most a minute of game time).
+    void LeaveResults();
     // The crowds of the last finished match, best first.
     const std::vector<PlayerData>& ranking() const;
 
@@ -66,11 +72,14 @@ public:
     di::Container* gameScene() { return _gameScene.get(); }
 
 private:
-    void EnsurePlayerName();
     void OnSceneLoaded(engine::Scene& scene);
     void OnSceneUnloading(engine::Scene& scene);
     void ThrowIfTheGameSceneFailed() const;
-    bool MatchRunning();
+    // Runs frames until `done` holds or the engine is asked to quit. A wait for the player (`what`
+    // names it; nullptr for the game's own waits) raises an error in a full-speed run that waited a
+    // minute in vain.
+    void RunUntil(const std::function<bool()>& done, const char* what);
+    void Click(const std::string& path);
 
     engine::Engine _engine;
     SettingsAsset _settings;
@@ -84,12 +93,14 @@ private:
     std::unique_ptr<di::Container> _gameScene;     // disposed before the scene's objects go
     engine::Scene* _gameSceneObjects = nullptr;
     std::string _gameSceneError;
-    std::unique_ptr<MenuStandIn> _menu;
+    std::unique_ptr<MatchProgress> _matches;
     std::unique_ptr<MatchPrinter> _printer;
     std::unique_ptr<engine::ScreenTextView> _screens;
-    bool _matchPlayed = false;
-    bool _matchUnderWay = false;            // from its start to the start of the next
-    std::optional<float> _firstMatchStart;  // engine time; the input script's clock starts here
+    bool _fullSpeed = true;  // frames are not paced to the wall clock: nobody plays along
+    std::function<bool()> _until;
+    int _matchesSeen = 0;  // the starts the printer has heard of
+    int _matchNumber = 1;  // the next match to start and the run's count of them, for the printer
+    int _matchCount = 1;
     float _matchStartTime = 0.0f;
 };
 

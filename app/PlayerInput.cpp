@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/StopRequest.h"
 #include "platform/engine/ui/TextInputField.h"
@@ -24,7 +26,19 @@ PlayerInput::PlayerInput(const std::filesystem::path& inputMaps, const InputSour
     if (source.kind == InputSource::Kind::None)
         return;
     if (source.kind == InputSource::Kind::Script) {
-        _script = std::make_unique<input::ScriptedDevice>(input::LoadInputScript(source.script));
+        std::vector<input::ScriptEvent> events = input::LoadInputScript(source.script);
+        const auto& categories = _manager.config().categoryIds;
+        for (const input::ScriptEvent& event : events) {
+            if (!event.on.empty() && !categories.contains(event.on))
+                throw input::InputDataError(source.script.string(), "on",
+                                            "\"" + event.on + "\" is not a map category");
+        }
+        input::Player& player = _manager.GetPlayer(0);
+        _script = std::make_unique<input::ScriptedDevice>(
+            std::move(events), [&player, &categories](std::string_view category) {
+                auto found = categories.find(category);
+                return found != categories.end() && player.IsCategoryEnabled(found->second);
+            });
         _manager.AddDevice(*_script);
         return;
     }
@@ -52,6 +66,11 @@ void PlayerInput::Update(double now) {
     _manager.Update(now);
     if (engine::TextInputField* field = engine::TextInputField::focused())
         field->Type(_manager.typedText());
+    if (_script) {
+        for (const std::string& path : _script->TakeClicks())
+            if (_onClick)
+                _onClick(path);
+    }
 }
 
 }  // namespace crowd

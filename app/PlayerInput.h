@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/input/InputManager.h"
 
@@ -14,7 +16,8 @@ class ScriptedDevice;
 namespace crowd {
 
 // Where the player's input comes from: nowhere (the leader stands where it starts), the keys typed
-// on the terminal of standard input, or a script file played on the clock it is updated with.
+// on the terminal of standard input, or a script file played on the clock it is updated with, whose
+// reactions watch the map categories of player 0.
 struct InputSource {
     enum class Kind { None, Keyboard, Script };
 
@@ -23,8 +26,9 @@ struct InputSource {
 };
 
 // The input manager over the game's input maps with the one device of the source. Raises
-// input::InputDataError for bad maps or a bad script, and std::runtime_error when the keyboard is
-// asked for but standard input is not a terminal.
+// input::InputDataError for bad maps or a bad script (a reaction to a map category the maps do not
+// name among them), and std::runtime_error when the keyboard is asked for but standard input is not
+// a terminal.
 class PlayerInput {
 public:
     PlayerInput(const std::filesystem::path& inputMaps, const InputSource& source);
@@ -36,14 +40,18 @@ public:
 
     // Once per frame, before anything asks for input: the bytes the terminal sent (Ctrl+Q among
     // them requests the run's stop), then the devices; the text typed goes to the input field that
-    // has the focus.
+    // has the focus, and the script's button clicks to `onClick`.
     void Update(double now);
+
+    // Receives the path of each button a script clicks.
+    void OnClick(std::function<void(const std::string& path)> onClick) { _onClick = std::move(onClick); }
 
 private:
     input::InputManager _manager;
     std::unique_ptr<input::RawTerminal> _terminal;
     std::unique_ptr<input::KeyboardDevice> _keyboard;
     std::unique_ptr<input::ScriptedDevice> _script;
+    std::function<void(const std::string& path)> _onClick;
 };
 
 }  // namespace crowd

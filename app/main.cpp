@@ -77,6 +77,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
             host, {run.window, terminal ? &*terminal : nullptr, &printed, std::move(run.screenshots)});
         for (int match = 1; match <= run.matches && !gameView.finished(); ++match)
             host.PlayMatch(match, run.matches);
+        if (!gameView.finished())
+            host.LeaveResults();
         if (gameView.failed())
             return 1;
     } catch (const std::exception& error) {

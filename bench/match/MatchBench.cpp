@@ -24,6 +24,7 @@ crowd::HostOptions BenchOptions() {
     options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
     options.seed = 1;
     options.dataDirectory = std::filesystem::temp_directory_path() / "crowd-match-bench";
+    options.input = {crowd::InputSource::Kind::Script, options.assetsFolder / "input/DefaultRun.json"};
     return options;
 }
 

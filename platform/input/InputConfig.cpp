@@ -34,6 +34,7 @@ public:
           _elements(elements) {}
 
     const std::map<std::string, int>& actions() const { return _actions; }
+    const std::map<std::string, int>& categories() const { return _categories; }
 
     InputMapData Read(const Json& map, const std::string& path) const {
         InputMapData data;
@@ -125,6 +126,7 @@ InputConfig ParseInputConfig(const Json& document, const std::string& fileName) 
     ReadCustomControllers(reader, document, config);
     MapReader maps(reader, document, config.elements);
     config.actionIds.insert(maps.actions().begin(), maps.actions().end());
+    config.categoryIds.insert(maps.categories().begin(), maps.categories().end());
     const Json& entries = reader.Array(document, "", "maps");
     std::set<int> mapIds;
     for (std::size_t i = 0; i < entries.size(); ++i) {

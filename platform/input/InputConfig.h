@@ -55,6 +55,8 @@ struct InputConfig {
     ElementTable elements;
     // The actions' ids by name, for what names an action outside the maps (a button on a screen).
     std::map<std::string, int, std::less<>> actionIds;
+    // The map categories' ids by name, for what watches the phases of a game (an input script).
+    std::map<std::string, int, std::less<>> categoryIds;
     std::vector<InputMapData> maps;
     std::vector<CustomControllerData> customControllers;
     // A terminal reports presses but no releases: a key counts as held this long after its last press.

@@ -32,6 +32,14 @@ bool Player::IsMapEnabled(int mapId) const {
     return false;
 }
 
+bool Player::IsCategoryEnabled(int categoryId) const {
+    for (std::size_t i = 0; i < _config.maps.size(); ++i) {
+        if (_config.maps[i].categoryId == categoryId && _mapEnabled[i])
+            return true;
+    }
+    return false;
+}
+
 bool Player::GetButtonDown(int actionId) const {
     for (std::size_t i = 0; i < _config.maps.size(); ++i) {
         if (!_mapEnabled[i])

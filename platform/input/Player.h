@@ -22,6 +22,8 @@ public:
     void SetMapsEnabled(bool enabled, int categoryId);
     // False for a map id that no map has.
     bool IsMapEnabled(int mapId) const;
+    // Whether a map of the category is enabled.
+    bool IsCategoryEnabled(int categoryId) const;
 
     // Whether a key bound to the action went down in this frame: a key held over many frames
     // answers true once.

@@ -22,11 +22,27 @@ ScriptEvent ReadEvent(const JsonReader& reader, const Json& entry, const std::st
     event.at = reader.Number(entry, path, "at");
     if (!(event.at >= 0.0 && std::isfinite(event.at)))
         reader.Fail(path + ".at", "must be 0 or more");
+    if (entry.contains("on")) {
+        event.on = reader.String(entry, path, "on");
+        if (event.on.empty())
+            reader.Fail(path + ".on", "must name a map category");
+    }
+    if (entry.contains("once")) {
+        if (!entry["once"].is_boolean())
+            reader.Fail(path + ".once", "must be true or false");
+        event.once = entry["once"].get<bool>();
+    }
     const bool press = entry.contains("press");
     const bool type = entry.contains("type");
-    if (int(press) + int(type) + int(entry.contains("stick")) != 1)
-        reader.Fail(path, "must have one of \"press\", \"stick\" and \"type\"");
-    if (type) {
+    const bool click = entry.contains("click");
+    if (int(press) + int(type) + int(click) + int(entry.contains("stick")) != 1)
+        reader.Fail(path, "must have one of \"press\", \"stick\", \"type\" and \"click\"");
+    if (click) {
+        event.kind = ScriptEvent::Kind::Click;
+        event.text = reader.String(entry, path, "click");
+        if (event.text.empty())
+            reader.Fail(path + ".click", "must name a button's object");
+    } else if (type) {
         event.kind = ScriptEvent::Kind::Type;
         event.text = reader.String(entry, path, "type");
         for (char c : event.text) {
@@ -70,8 +86,49 @@ std::vector<ScriptEvent> LoadInputScript(const std::filesystem::path& file) {
     return ParseInputScript(JsonReader::ReadFile(file), file.string());
 }
 
-ScriptedDevice::ScriptedDevice(std::vector<ScriptEvent> events)
-    : _events(std::move(events)), _releaseAt(KeyNames().size(), -1.0), _pressedNow(KeyNames().size()) {}
+ScriptedDevice::ScriptedDevice(std::vector<ScriptEvent> events, CategoryTest categoryEnabled)
+    : _categoryEnabled(std::move(categoryEnabled)),
+      _releaseAt(KeyNames().size(), -1.0),
+      _pressedNow(KeyNames().size()) {
+    for (ScriptEvent& event : events) {
+        if (event.on.empty()) {
+            _events.push_back(std::move(event));
+            continue;
+        }
+        auto reaction = std::find_if(_reactions.begin(), _reactions.end(),
+                                     [&](const Reaction& r) { return r.category == event.on; });
+        if (reaction == _reactions.end())
+            reaction = _reactions.insert(_reactions.end(), Reaction{event.on, {}, {}});
+        reaction->events.push_back(std::move(event));
+        reaction->played.push_back(0);
+    }
+}
+
+std::vector<std::string> ScriptedDevice::TakeClicks() {
+    std::vector<std::string> clicks;
+    clicks.swap(_clicks);
+    return clicks;
+}
+
+void ScriptedDevice::React(Reaction& reaction, double time) {
+    const bool enabled = _categoryEnabled && _categoryEnabled(reaction.category);
+    if (enabled && !reaction.enabled) {
+        reaction.since = time;
+        reaction.next = 0;
+    }
+    reaction.enabled = enabled;
+    if (!enabled)
+        return;
+    for (; reaction.next < reaction.events.size() &&
+           reaction.since + reaction.events[reaction.next].at <= time + kTimeTolerance;
+         ++reaction.next) {
+        const ScriptEvent& event = reaction.events[reaction.next];
+        if (event.once && reaction.played[reaction.next])
+            continue;
+        reaction.played[reaction.next] = 1;
+        Play(event, time);
+    }
+}
 
 void ScriptedDevice::Write(double now, ElementStates& states) {
     if (_start < 0.0)
@@ -79,6 +136,8 @@ void ScriptedDevice::Write(double now, ElementStates& states) {
     const double time = now - _start;
     for (; _next < _events.size() && _events[_next].at <= time + kTimeTolerance; ++_next)
         Play(_events[_next], time);
+    for (Reaction& reaction : _reactions)
+        React(reaction, time);
     for (std::size_t key = 0; key < _releaseAt.size(); ++key) {
         if (_pressedNow[key] || time < _releaseAt[key] - kTimeTolerance)
             states.Press(static_cast<int>(key));  // a key's code is its element index
@@ -93,6 +152,10 @@ void ScriptedDevice::Write(double now, ElementStates& states) {
 void ScriptedDevice::Play(const ScriptEvent& event, double time) {
     if (event.kind == ScriptEvent::Kind::Type) {
         _typed += event.text;
+        return;
+    }
+    if (event.kind == ScriptEvent::Kind::Click) {
+        _clicks.push_back(event.text);
         return;
     }
     if (event.kind == ScriptEvent::Kind::Stick) {

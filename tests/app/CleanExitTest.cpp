@@ -96,7 +96,7 @@ protected:
     }
 
     void ExpectTheFilesSavedWhole() const {
-        EXPECT_NE(TemporaryFolder::Read(data / "PlayerState.json").find("\"Player\""), std::string::npos);
+        EXPECT_NE(TemporaryFolder::Read(data / "PlayerState.json").find("\"Name\""), std::string::npos);
         EXPECT_FALSE(TemporaryFolder::Read(data / "QuestDb.json").empty());
         EXPECT_FALSE(HasTemporaryFiles(data));
     }

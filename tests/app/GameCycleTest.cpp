@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "app/GameHost.h"
-#include "game/ecs/Contexts.h"
+#include "game/shell/profile/PlayerStateController.h"
+#include "game/shell/profile/ReadonlyPlayerData.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
@@ -20,28 +21,23 @@ HostOptions DemoCity(const test_support::TemporaryFolder& folder) {
 }
 
 // The game's own cycle: the game scene is asked for one second after the start, loads over a few
-// frames next to the loading scene, sets a match up, and the start menu opens two seconds later.
-TEST(GameCycleTest, TheFirstMatchStartsOnceTheGameSceneHasLoadedAndTheNameIsChecked) {
+// frames next to the loading scene and sets a match up; two seconds later the name form opens, and
+// the match starts once the player has entered a name and pressed start.
+TEST(GameCycleTest, TheFirstMatchStartsOnceTheGameSceneHasLoadedAndThePlayerIsNamed) {
     test_support::ConsoleCapture console;
     test_support::TemporaryFolder folder;
-    const HostOptions options = DemoCity(folder);
+    HostOptions options = DemoCity(folder);
+    options.input = {InputSource::Kind::Script, options.assetsFolder / "input/DefaultRun.json"};
     GameHost host(options, nullptr);
     host.StartMatch();
 
-    const float startedAt = host.engine().clock().time();
-    EXPECT_GT(startedAt, 3.0f);
-    EXPECT_LT(startedAt, 3.2f);
+    EXPECT_GT(host.engine().clock().time(), 3.2f);
+    EXPECT_EQ(host.application().Resolve<PlayerStateController>()->PlayerState()->Name(), "Ann");
     engine::SceneManager& scenes = host.engine().scenes();
     ASSERT_NE(scenes.GetSceneByName("LoadScene"), nullptr) << "the loading scene stays";
     EXPECT_EQ(scenes.activeScene()->name(), "City");
     EXPECT_THAT(test_support::TemporaryFolder::Read(options.dataDirectory / "QuestDb.json"),
                 ::testing::StartsWith(R"({"CompletedQuests":[],)"));
-
-    host.engine().Run();  // to the end of the match
-    const float endedAt = host.engine().clock().time();
-    host.StartMatch();  // continuing sets the next one up at once, without a name check
-    EXPECT_LT(host.engine().clock().time() - endedAt, 0.1f);
-    EXPECT_TRUE(Contexts::sharedInstance().game().isStartGame());
 }
 
 TEST(GameCycleTest, AGameSceneThatCannotBeSetUpStopsTheStartWithItsReason) {

@@ -33,7 +33,7 @@ TEST(PlayerControlTest, TheDefaultRunSteersTheLeaderThroughTheStreetsAndItsCrowd
     const engine::Transform& body = leader.objectView()->SceneObject->transform();
     const engine::Vector3 start = body.position();
 
-    host.engine().Run();
+    host.FinishMatch();
 
     EXPECT_GT(glm::distance(body.position(), start), 20.0f) << "the stick moved the leader";
     ASSERT_TRUE(leader.hasFollowersCounter());

@@ -24,6 +24,7 @@ PlayedMatch PlaySeededMatch(std::uint64_t seed) {
     options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
     options.seed = seed;
     options.dataDirectory = folder.path() / "data";
+    options.input = {InputSource::Kind::Script, options.assetsFolder / "input/DefaultRun.json"};
     std::ostringstream out;
     GameHost host(options, &out);
     host.PlayMatch(1, 1);

@@ -114,7 +114,7 @@ TEST(WindowRunTest, AWindowShowsTheCityAndThePicturesAreWhatItShowed) {
         scratch, *name,
         {"--window", "--seed", "3", "--no-save", "--data-dir", (scratch.path() / "data").string(), "--input",
          std::string(CROWD_SOURCE_DIR) + "/assets/input/DefaultRun.json", "--screenshot", later.string(),
-         "--at", "6", "--screenshot", early.string(), "--at", "4"});
+         "--at", "12", "--screenshot", early.string(), "--at", "10"});
 
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const render::Image first = render::ReadPng(early);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/input/Elements.h"
 
 namespace input {
@@ -90,6 +94,32 @@ TEST_F(ScriptedDeviceTest, TypesTextAndTheEditKeysInOrder) {
     EXPECT_TRUE(states.WentDown(kEnter));  // Enter is still the key of its actions
 }
 
+// A reaction counts from the frame its category is found enabled, plays again each time the
+// category comes back (a "once" step only the first time) and is dropped when the category goes.
+TEST_F(ScriptedDeviceTest, ReactionsFollowTheirCategoryAndClicksAreHandedOn) {
+    bool results = false;
+    ScriptedDevice device(Script(R"({"events": [
+        {"on": "Results", "at": 0.5, "press": "Enter"},
+        {"on": "Results", "at": 0.2, "click": "Screen/Double", "once": true}]})"),
+                          [&](std::string_view category) { return results && category == "Results"; });
+    std::vector<double> downs;
+    std::vector<std::string> clicks;
+    for (int frame = 0; frame * kStep <= 3.0; ++frame) {
+        const double time = frame * kStep;
+        results = (time >= 1.0 && time < 1.3) || time >= 2.0;  // left before its Enter, then back
+        states.BeginFrame();
+        device.Write(time, states);
+        if (states.WentDown(kEnter))
+            downs.push_back(time);
+        for (const std::string& click : device.TakeClicks())
+            clicks.push_back(click + "@" + std::to_string(static_cast<int>(time * 10)));
+    }
+    ASSERT_EQ(downs.size(), 1u) << "the first Enter was dropped with its screen";
+    EXPECT_NEAR(downs[0], 2.5, kStep);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Screen/Double@12"});
+    EXPECT_TRUE(device.Finished()) << "reactions are not the script's timeline";
+}
+
 TEST(DemoScriptTest, Loads) {
     std::vector<ScriptEvent> events = LoadInputScript(CROWD_SOURCE_DIR "/assets/input/DemoScript.json");
     EXPECT_FALSE(events.empty());
@@ -123,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"events": [{"at": 1, "type": "a\nb"}]})", "events[0].type holds a control character"},
         BadScript{R"({"events": [{"at": 1, "stick": {"h": 2, "v": 0}}]})",
                   "events[0].stick.h must be from -1 to 1"},
+        BadScript{R"({"events": [{"at": 1, "click": ""}]})", "events[0].click must name"},
+        BadScript{R"({"events": [{"at": 1, "on": "", "press": "Up"}]})", "events[0].on must name"},
+        BadScript{R"({"events": [{"at": 1, "on": "Menu", "once": 1, "press": "Up"}]})", "events[0].once"},
         BadScript{R"({"moves": []})", "events is missing"}));
 
 }  // namespace
