@@ -11,6 +11,7 @@
 #include "game/gameplay/views/CameraScripts.h"
 #include "game/gameplay/views/CrowdScripts.h"
 #include "game/gameplay/views/ViewScripts.h"
+#include "game/shell/profile/LocalStorage.h"
 #include "game/shell/scenes/SceneNameConstants.h"
 #include "game/shell/settings/SettingsLoader.h"
 #include "game/shell/signals/Signals.h"
@@ -95,6 +96,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     if (options.seed)
         engine::Random::instance().Seed(*options.seed);
     CreateDataDirectory(engine::Application::persistentDataPath());
+    LocalStorage::StorageImpl(nullptr);  // the preferences of this run's data folder, read when first used
     binding::RegisterBindingComponents(_engine.componentTypes());
     tween::RegisterTweenComponents(_engine.componentTypes());
     tween::TweenRunner::Install(_engine);
