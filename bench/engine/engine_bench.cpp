@@ -53,7 +53,8 @@ float Unit(unsigned& seed) {
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
 }
 
-void Report(benchmark::State& state, double seconds, int count, std::uint64_t allocated, const char* perWhat) {
+void Report(benchmark::State& state, double seconds, int count, std::uint64_t allocated,
+            const char* perWhat) {
     const auto steps = static_cast<double>(state.iterations());
     state.counters[perWhat] = seconds * 1e9 / (steps * count);
     state.counters["allocations_per_step"] = static_cast<double>(allocated) / steps;
