@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdlib>
@@ -81,11 +82,12 @@ bool HasTemporaryFiles(const std::filesystem::path& folder) {
 
 class CleanExitTest : public ::testing::Test {
 protected:
-    // Waits until the run has made its profile, keeping the terminal (if any) read.
-    bool WaitForTheProfile(CrowdProcess& child, PseudoTerminal* terminal) {
+    // Waits until the run has saved its profile (with `part` in it) and its quests, keeping the
+    // terminal (if any) read.
+    bool WaitForTheProfile(CrowdProcess& child, PseudoTerminal* terminal, const std::string& part = "") {
         const auto giveUpAt = std::chrono::steady_clock::now() + kStartPatience;
-        while (!std::filesystem::exists(data / "PlayerState.json") ||
-               !std::filesystem::exists(data / "QuestDb.json")) {
+        while (!std::filesystem::exists(data / "QuestDb.json") ||
+               TemporaryFolder::Read(data / "PlayerState.json").find(part) == std::string::npos) {
             if (terminal)
                 terminal->Drain();
             if (child.WaitFor(10ms) || std::chrono::steady_clock::now() > giveUpAt)
@@ -109,15 +111,22 @@ protected:
 
 class StopSignalTest : public CleanExitTest, public ::testing::WithParamInterface<int> {};
 
+// The default script types the newcomer's name; the stop comes once the profile has it.
 TEST_P(StopSignalTest, EndsTheRunWithItsFilesSavedAndNoErrors) {
     CrowdProcess child({realTimeRun, scratch.path() / "out.txt", scratch.path() / "err.txt", {}, {}});
-    ASSERT_TRUE(WaitForTheProfile(child, nullptr)) << TemporaryFolder::Read(scratch.path() / "err.txt");
+    ASSERT_TRUE(WaitForTheProfile(child, nullptr, "\"Name\":\""))
+        << TemporaryFolder::Read(scratch.path() / "err.txt");
+    const auto nameSaved = [this] {
+        return nlohmann::json::parse(TemporaryFolder::Read(data / "PlayerState.json"))["Name"];
+    };
+    const nlohmann::json name = nameSaved();
 
     child.Signal(GetParam());
 
     EXPECT_EQ(child.WaitFor(kStopPatience), 0) << kLateStop;
     EXPECT_EQ(TemporaryFolder::Read(scratch.path() / "err.txt"), "");
     ExpectTheFilesSavedWhole();
+    EXPECT_EQ(nameSaved(), name) << "the name saved before the stop stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
