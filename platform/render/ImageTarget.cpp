@@ -133,7 +133,8 @@ void ImageTarget::WriteText(Font& font, int x, int y, std::string_view text, con
     for (std::size_t position = 0; position < text.size();) {
         const Glyph& glyph = font.GlyphOf(NextCodePoint(text, position));
         for (int row = 0; row < glyph.height; ++row) {
-            const std::uint8_t* coverage = &glyph.coverage[static_cast<std::size_t>(row * glyph.width)];
+            const std::uint8_t* coverage =
+                &glyph.coverage[static_cast<std::size_t>(row) * static_cast<std::size_t>(glyph.width)];
             for (int column = 0; column < glyph.width; ++column) {
                 if (coverage[column] != 0)
                     _image.Blend(x + column, y + row, color, coverage[column]);
