@@ -8,6 +8,7 @@
 #include "game/shell/profile/PlayerStateController.h"
 #include "game/shell/profile/SaturatingAdd.h"
 #include "game/shell/signals/Signals.h"
+#include "game/ui/screens/NumberText.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/routines/Scheduler.h"
 #include "platform/signals/SignalBus.h"
@@ -25,10 +26,6 @@ ILog& Log() {
     return log;
 }
 
-std::string AmountText(int count) {
-    return "x" + std::to_string(count);
-}
-
 }  // namespace
 
 DailyRewardContext::DailyRewardContext(PlayerStateController& playerStateController,
@@ -42,8 +39,8 @@ DailyRewardContext::DailyRewardContext(PlayerStateController& playerStateControl
     _items = DailyRewardData::Load(resources).GetRewardItems();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         auto cell = std::make_shared<RewardItemContext>();
-        cell->Count(AmountText(_items[i].Count));
-        cell->DayKey("Day" + std::to_string(i + 1));
+        cell->Count(CountText(_items[i].Count));
+        cell->DayKey(PrefixedNumber("Day", i + 1));
         cell->Icon(_items[i].Icon);
         cell->Id = _items[i].Id;
         RewardItems().Add(std::move(cell));
@@ -173,7 +170,7 @@ routines::Routine DailyRewardContext::_HideErrorMsgRoutine() {
 void DailyRewardContext::OnDoubleClaimed() {
     _doubled = true;
     const auto current = static_cast<std::size_t>(_currentIndex);
-    RewardItems()[current].Count(AmountText(_items[current].Count * 2));
+    RewardItems()[current].Count(CountText(_items[current].Count * 2));
     ItemClaimed();
 }
 

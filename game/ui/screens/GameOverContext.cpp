@@ -8,6 +8,7 @@
 #include "game/shell/profile/PlayerStateController.h"
 #include "game/shell/settings/Settings.h"
 #include "game/shell/signals/PlayerData.h"
+#include "game/ui/screens/NumberText.h"
 #include "platform/routines/Scheduler.h"
 #include "platform/signals/SignalBus.h"
 
@@ -90,7 +91,7 @@ void GameOverContext::OnGameResults(const OnFinalScoreSignal& signal) {
 }
 
 void GameOverContext::FillRow(LeaderboardContext& row, const PlayerData& data) const {
-    row.KillCount("x" + std::to_string(data.Score));
+    row.KillCount(CountText(data.Score));
     row.PlayerName(data.Name);
     row.IsAlive(!data.IsKilled);
     row.Color(data.IsPlayer ? _playerNameColor : kOtherNameColor);

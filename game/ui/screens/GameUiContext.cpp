@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/shell/settings/Settings.h"
+#include "game/ui/screens/NumberText.h"
 #include "platform/routines/Scheduler.h"
 #include "platform/signals/SignalBus.h"
 
@@ -15,10 +16,6 @@ namespace {
 constexpr std::size_t kTopRows = 3;        // rows that show the largest crowds
 constexpr std::size_t kOwnRow = kTopRows;  // the row of the player outside the top rows
 constexpr const char* kEmptyName = "--------";
-
-std::string ScoreText(int score) {
-    return "x" + std::to_string(score);
-}
 
 }  // namespace
 
@@ -105,8 +102,8 @@ void GameUiContext::OnResetGame(const ResetGameSignal&) {
     _killCount = 0;
     for (int i = 0; i < LeaderboardCount; ++i) {
         LeaderboardContext& row = Row(static_cast<std::size_t>(i));
-        row.KillCount(ScoreText(0));
-        row.Number("#" + std::to_string(i + 1));
+        row.KillCount(CountText(0));
+        row.Number(PrefixedNumber("#", i + 1));
         row.PlayerName(kEmptyName);
     }
     _scoreCard.clear();
@@ -157,7 +154,7 @@ void GameUiContext::OnScoreChanged(int playerId, int score) {
 }
 
 void GameUiContext::ShowScore(LeaderboardContext& row, const PlayerScoreItem& item) const {
-    row.KillCount(ScoreText(item.PlayerScore));
+    row.KillCount(CountText(item.PlayerScore));
     if (row.PlayerName() != item.PlayerName)  // copies the name only when the row changes crowd
         row.PlayerName(item.PlayerName);
 }
