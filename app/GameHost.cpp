@@ -226,22 +226,23 @@ void GameHost::Click(const std::string& path) {
     engine::Console::Error("No button to click at " + path);
 }
 
-void GameHost::StartMatch() {
+bool GameHost::StartMatch() {
     const int next = _matches->started() + 1;
     RunUntil([this, next] { return _matches->started() >= next; }, "a match to start");
+    return _matches->started() >= next;
 }
 
 void GameHost::PlayMatch(int number, int count) {
     _matchNumber = number;
     _matchCount = count;
-    StartMatch();
-    FinishMatch();
+    if (StartMatch())  // a run stopped before the match began has nothing more to play
+        FinishMatch();
 }
 
 void GameHost::FinishMatch() {
     const int match = _matches->started();
     RunUntil([this, match] { return _matches->finished() >= match; }, nullptr);
-    if (_printer)
+    if (_printer && _matches->finished() >= match)  // a stopped run ends with no ranking of its own
         _printer->PrintRanking(_matches->ranking());
 }
 

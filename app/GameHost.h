@@ -52,9 +52,9 @@ public:
 
     // Runs frames until the player has started the next match. Raises std::runtime_error when the
     // game scene cannot be built, or, in a run at full speed, when no match starts within a minute
-    // of game time. Returns early when the engine is asked to quit from outside.
-    void StartMatch();
-    // Runs the match under way until its final scores come.
+    // of game time. Returns false, early, when the engine is asked to quit from outside first.
+    bool StartMatch();
+    // Runs the match under way until its final scores come, and prints its ranking if they did.
     void FinishMatch();
     // Waits for the start of match `number` of `count`, then runs it until its final scores come.
     void PlayMatch(int number, int count);

@@ -125,6 +125,8 @@ TEST_P(StopSignalTest, EndsTheRunWithItsFilesSavedAndNoErrors) {
 
     EXPECT_EQ(child.WaitFor(kStopPatience), 0) << kLateStop;
     EXPECT_EQ(TemporaryFolder::Read(scratch.path() / "err.txt"), "");
+    EXPECT_EQ(TemporaryFolder::Read(scratch.path() / "out.txt").find("Final ranking"), std::string::npos)
+        << "a match the stop cut short has no ranking";
     ExpectTheFilesSavedWhole();
     EXPECT_EQ(nameSaved(), name) << "the name saved before the stop stays";
 }
