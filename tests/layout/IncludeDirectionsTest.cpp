@@ -29,10 +29,10 @@ TEST(IncludeDirectionsTest, FollowsTheFolderRules) {
         {"game/gameplay/views/CharPool.h", "game/ui/screens/Screen.h", false},
         {"game/gameplay/runner/EcsSceneInstaller.cpp", "game/wiring/GameSceneInstaller.h", false},
         {"game/ui/screens/Screen.cpp", "game/gameplay/views/CharView.h", true},
-        {"game/ui/screens/Screen.cpp", "game/wiring/ApplicationInstaller.h", false},
+        {"game/ui/screens/Screen.cpp", "game/wiring/GameInstaller.h", false},
         {"game/wiring/GameSceneInstaller.cpp", "game/ui/screens/Screen.h", true},
         {"game/shell/profile/SaveLoadController.cpp", "app/GameHost.h", false},
-        {"app/GameHost.cpp", "game/wiring/ApplicationInstaller.h", true},
+        {"app/GameHost.cpp", "game/wiring/GameInstaller.h", true},
     };
     for (const IncludeCase& c : cases)
         EXPECT_EQ(!ForbiddenBecause(c.includer, c.included).has_value(), c.allowed)

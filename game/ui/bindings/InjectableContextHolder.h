@@ -14,7 +14,7 @@ namespace crowd {
 // the container injects the scene it calls Construct, the one way the holder gets its view model.
 // A holder that is not injected stays without one and its views stay unbound: it never makes a
 // view model by itself. Each screen has one empty subclass that fixes T, registered under its own
-// name for the scene files (see RegisterContextHolder). A scene's container finds its holders as
+// name for the scene files (see RegisterScreenBindings). A scene's container finds its holders as
 // di::IInjectable, whatever their view model.
 template <class T>
 class InjectableContextHolder : public binding::ContextHolder<T>,
