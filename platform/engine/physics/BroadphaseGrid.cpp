@@ -310,7 +310,7 @@ void BroadphaseGrid::Reserve(std::size_t circles, std::size_t pairs) {
     _large.reserve(circles);
     _filed.reserve(circles);
     // A layer's buckets are at most eight per circle and 64 more (see LayOutGrid).
-    _bucketStart.reserve(8 * circles + 64 * kLayerCount + 1);
+    _bucketStart.reserve(8 * circles + 64 * std::size_t{kLayerCount} + 1);
     _sortedPairs.reserve(pairs);
 }
 
