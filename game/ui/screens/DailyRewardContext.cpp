@@ -40,7 +40,7 @@ DailyRewardContext::DailyRewardContext(PlayerStateController& playerStateControl
     for (std::size_t i = 0; i < _items.size(); ++i) {
         auto cell = std::make_shared<RewardItemContext>();
         cell->Count(CountText(_items[i].Count));
-        cell->DayKey(PrefixedNumber("Day", i + 1));
+        cell->DayKey(PrefixedNumber("Day", static_cast<long long>(i) + 1));
         cell->Icon(_items[i].Icon);
         cell->Id = _items[i].Id;
         RewardItems().Add(std::move(cell));
@@ -170,7 +170,7 @@ routines::Routine DailyRewardContext::_HideErrorMsgRoutine() {
 void DailyRewardContext::OnDoubleClaimed() {
     _doubled = true;
     const auto current = static_cast<std::size_t>(_currentIndex);
-    RewardItems()[current].Count(CountText(_items[current].Count * 2));
+    RewardItems()[current].Count(CountText(2 * static_cast<long long>(_items[current].Count)));
     ItemClaimed();
 }
 
