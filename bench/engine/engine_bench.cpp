@@ -1,9 +1,10 @@
 // The per-frame steps of the engine's trigger contacts and navigation.
 //
-// Contacts: colliders of radius 0.5 spread at 0.25 per square unit (the density of a crowd on the
-// city's streets: each overlaps about 0.8 others) walk in straight lines and bounce off the edges
-// of their square; every object also carries a script that hears its contacts. The walk of every
-// collider comes before each step; only the contact step is timed.
+// Contacts: colliders walk in straight lines and bounce off the edges of their square; every object
+// also carries a script that hears its contacts. The walk of every collider comes before each
+// step; only the contact step is timed. One set spreads colliders of radius 0.5 at 0.25 per square
+// unit on one layer (each overlaps about 0.8 others); the other has the layers of a match on the
+// city (see BM_CityContactStep).
 //
 // Navigation: agents walk along one long straight street towards its far end and never arrive.
 // One iteration is one navigation step.
@@ -60,59 +61,129 @@ void Report(benchmark::State& state, double seconds, int count, std::uint64_t al
     state.counters["allocations_per_step"] = static_cast<double>(allocated) / steps;
 }
 
-void BM_ContactStep(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    const float side = std::sqrt(static_cast<float>(count) / 0.25f);
-    Scene scene("Crowd");
-    scene.FinishLoading();
-    std::vector<Walker> walkers;
-    std::vector<ContactCounter*> counters;
-    unsigned seed = 12345;
-    for (int i = 0; i < count; ++i) {
-        SceneObject& object = scene.CreateObject("Body");
-        object.transform().position({Unit(seed) * side, 0.0f, Unit(seed) * side});
-        object.AddComponent<Collider>().radius(0.5f);
-        counters.push_back(&object.AddComponent<ContactCounter>());
-        const float heading = Unit(seed) * 6.2831853f;
-        walkers.push_back({&object.transform(), Vector3(std::cos(heading), 0.0f, std::sin(heading)) * 0.05f});
+// Bodies that walk in straight lines and bounce off the edges of a square round the origin, each with a
+// collider and a script that hears its contacts.
+class WalkingBodies {
+public:
+    explicit WalkingBodies(float half) : _half(half) { _scene.FinishLoading(); }
+
+    void Add(Vector3 position, float radius, int layer, Vector3 velocity) {
+        SceneObject& object = _scene.CreateObject("Body");
+        object.layer(layer);
+        object.transform().position(position);
+        object.AddComponent<Collider>().radius(radius);
+        _counters.push_back(&object.AddComponent<ContactCounter>());
+        _walkers.push_back({&object.transform(), velocity});
     }
-    const auto walk = [&] {
-        for (Walker& walker : walkers) {
+
+    void Walk() {
+        for (Walker& walker : _walkers) {
             const Vector3 position = walker.transform->position() + walker.velocity;
-            if (position.x < 0.0f || position.x > side) {
+            if (position.x < -_half || position.x > _half) {
                 walker.velocity.x = -walker.velocity.x;
             }
-            if (position.z < 0.0f || position.z > side) {
+            if (position.z < -_half || position.z > _half) {
                 walker.velocity.z = -walker.velocity.z;
             }
             walker.transform->position(position);
         }
-    };
-    const LayerMatrix layers;
-    for (int i = 0; i < kWarmSteps; ++i) {  // warm: the buffers reach their size
-        walk();
-        Physics::Step(layers);
     }
 
+    long long ContactsBegun() const {
+        long long entered = 0;
+        for (const ContactCounter* counter : _counters) {
+            entered += counter->entered;
+        }
+        return entered / 2;
+    }
+
+private:
+    float _half;  // the square reaches this far from the origin
+    Scene _scene{"Bodies"};
+    std::vector<Walker> _walkers;
+    std::vector<ContactCounter*> _counters;
+};
+
+// Warms the step, then times only the step after each walk.
+void MeasureContactSteps(benchmark::State& state, WalkingBodies& bodies, const LayerMatrix& layers,
+                         int colliders) {
+    for (int i = 0; i < kWarmSteps; ++i) {  // warm: the buffers reach their size
+        bodies.Walk();
+        Physics::Step(layers);
+    }
     const std::uint64_t before = bench::AllocationCount();
     double seconds = 0.0;
     for (auto _ : state) {
-        walk();
+        bodies.Walk();
         const auto start = std::chrono::steady_clock::now();
         Physics::Step(layers);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
         seconds += took.count();
     }
-    Report(state, seconds, count, bench::AllocationCount() - before, "ns_per_collider");
-    long long entered = 0;
-    for (const ContactCounter* counter : counters) {
-        entered += counter->entered;
-    }
+    Report(state, seconds, colliders, bench::AllocationCount() - before, "ns_per_collider");
     state.counters["contacts_begun_per_step"] =
-        static_cast<double>(entered) / 2.0 / static_cast<double>(state.iterations() + kWarmSteps);
+        static_cast<double>(bodies.ContactsBegun()) / static_cast<double>(state.iterations() + kWarmSteps);
+}
+
+Vector3 Heading(unsigned& seed, float speed) {
+    const float angle = Unit(seed) * 6.2831853f;
+    return Vector3(std::cos(angle), 0.0f, std::sin(angle)) * speed;
+}
+
+void BM_ContactStep(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const float half = 0.5f * std::sqrt(static_cast<float>(count) / 0.25f);
+    WalkingBodies bodies(half);
+    unsigned seed = 12345;
+    for (int i = 0; i < count; ++i) {
+        const Vector3 position{(2.0f * Unit(seed) - 1.0f) * half, 0.0f, (2.0f * Unit(seed) - 1.0f) * half};
+        bodies.Add(position, 0.5f, 0, Heading(seed, 0.05f));
+    }
+    MeasureContactSteps(state, bodies, LayerMatrix(), count);
 }
 BENCHMARK(BM_ContactStep)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The shape of a match on the city: a quarter of the characters walk alone on a layer that
+// ignores itself; the rest stand packed in six crowds (about 40 a square unit), each on a layer
+// of its own that ignores itself, and each crowd moves as one; 25 large static circles (the
+// buildings' triggers) meet every layer.
+void BM_CityContactStep(benchmark::State& state) {
+    constexpr int kCrowds = 6;
+    constexpr int kFirstCrowdLayer = 13;
+    constexpr int kLoneLayer = 21;
+    constexpr float kHalf = 85.0f;
+    const auto count = static_cast<int>(state.range(0));
+    WalkingBodies bodies(kHalf);
+    LayerMatrix layers;
+    layers.Set(kLoneLayer, kLoneLayer, false);
+    for (int x = -2; x <= 2; ++x) {
+        for (int z = -2; z <= 2; ++z) {
+            bodies.Add({34.0f * static_cast<float>(x), 0.0f, 34.0f * static_cast<float>(z)}, 15.0f, 0,
+                       Vector3(0.0f));
+        }
+    }
+    unsigned seed = 4321;
+    const int lone = count / 4;
+    for (int i = 0; i < lone; ++i) {
+        const Vector3 position{(2.0f * Unit(seed) - 1.0f) * kHalf, 0.0f, (2.0f * Unit(seed) - 1.0f) * kHalf};
+        bodies.Add(position, 0.5f, kLoneLayer, Heading(seed, 0.05f));
+    }
+    for (int crowd = 0; crowd < kCrowds; ++crowd) {
+        const int layer = kFirstCrowdLayer + crowd;
+        layers.Set(layer, layer, false);
+        const Vector3 centre{(2.0f * Unit(seed) - 1.0f) * 60.0f, 0.0f, (2.0f * Unit(seed) - 1.0f) * 60.0f};
+        const Vector3 velocity = Heading(seed, 0.05f);
+        const int members = (count - lone) / kCrowds;
+        const float side = std::sqrt(static_cast<float>(members) / 40.0f);
+        for (int i = 0; i < members; ++i) {
+            const Vector3 offset{(Unit(seed) - 0.5f) * side, 0.0f, (Unit(seed) - 0.5f) * side};
+            bodies.Add(centre + offset, 0.5f, layer, velocity);
+        }
+    }
+    MeasureContactSteps(state, bodies, layers, count + 25);
+}
+BENCHMARK(BM_CityContactStep)->Arg(2000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_NavigationStep(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));

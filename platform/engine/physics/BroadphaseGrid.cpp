@@ -49,23 +49,26 @@ float BroadphaseGrid::ChooseCellSize(std::span<const BroadphaseCircle> circles) 
     // effect is speed, as circles larger than it are looked at apart.
     const std::size_t stride = std::max<std::size_t>(circles.size() / kCellSizeSamples, 1);
     _extents.clear();
-    float largest = 0.0f;
-    for (std::size_t i = 0; i < circles.size(); ++i) {
-        if (!std::isfinite(circles[i].radius)) {
-            continue;
-        }
-        largest = std::max(largest, Extent(circles[i]));
-        if (i % stride == 0) {
+    for (std::size_t i = 0; i < circles.size(); i += stride) {
+        if (std::isfinite(circles[i].radius)) {
             _extents.push_back(Extent(circles[i]));
         }
     }
-    if (_extents.empty()) {
-        return 0.0f;
-    }
     const auto typical = _extents.begin() + static_cast<std::ptrdiff_t>(_extents.size() * 9 / 10);
-    std::nth_element(_extents.begin(), typical, _extents.end());
-    // Nearly every circle a point: the cells are sized by the largest instead.
-    return 2.0f * (*typical > 0.0f ? *typical : largest);
+    if (!_extents.empty()) {
+        std::nth_element(_extents.begin(), typical, _extents.end());
+        if (*typical > 0.0f) {
+            return 2.0f * *typical;
+        }
+    }
+    // Nearly every circle a point (or none sampled has a size): the cells are sized by the largest.
+    float largest = 0.0f;
+    for (const BroadphaseCircle& circle : circles) {
+        if (std::isfinite(circle.radius)) {
+            largest = std::max(largest, Extent(circle));
+        }
+    }
+    return 2.0f * largest;
 }
 
 void BroadphaseGrid::LayOutGrid(LayerGrid& grid) const {
@@ -82,18 +85,6 @@ void BroadphaseGrid::LayOutGrid(LayerGrid& grid) const {
     const std::size_t buckets = std::bit_ceil(std::max<std::size_t>(std::size_t{grid.circleCount} * 4, 16));
     grid.bucketMask = static_cast<std::uint32_t>(buckets - 1);
     grid.rowLength = static_cast<std::uint32_t>(std::min<std::uint64_t>(rowLength, buckets));
-}
-
-BroadphaseGrid::Span BroadphaseGrid::CellSpan(const LayerGrid& grid, Cell cell) const {
-    if (!grid.wraps && (cell.x < grid.lowest.x || cell.x > grid.highest.x || cell.z < grid.lowest.z ||
-                        cell.z > grid.highest.z)) {
-        return {0, 0};
-    }
-    // Row by row from the lowest cell.
-    const auto x = static_cast<std::uint32_t>(cell.x) - static_cast<std::uint32_t>(grid.lowest.x);
-    const auto z = static_cast<std::uint32_t>(cell.z) - static_cast<std::uint32_t>(grid.lowest.z);
-    const std::uint32_t bucket = grid.firstBucket + ((x + z * grid.rowLength) & grid.bucketMask);
-    return {_bucketStart[bucket], _bucketStart[bucket + 1]};
 }
 
 void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
@@ -170,40 +161,57 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
     }
 }
 
-void BroadphaseGrid::PairWithCells(const Filed& circle, const LayerGrid& grid, Cell low, Cell high,
-                                   std::uint32_t from, std::vector<CirclePair>& pairs) const {
-    const auto pairWith = [&](Span span, const Cell* cell) {
-        for (std::uint32_t k = std::max(from, span.begin); k < span.end; ++k) {
+template <class Visit>
+void BroadphaseGrid::ForEachInCells(const LayerGrid& grid, Cell low, Cell high, std::uint32_t from,
+                                    Visit&& visit) const {
+    // A layer's circles all lie within its box of cells.
+    low = {std::max(low.x, grid.lowest.x), std::max(low.z, grid.lowest.z)};
+    high = {std::min(high.x, grid.highest.x), std::min(high.z, grid.highest.z)};
+    if (low.x > high.x || low.z > high.z) {
+        return;
+    }
+    const auto visitRange = [&](std::uint32_t begin, std::uint32_t end, std::int32_t z) {
+        for (std::uint32_t k = std::max(from, begin); k < end; ++k) {
             const Filed& other = _filed[k];
-            if ((cell == nullptr || other.cell == *cell) &&
-                Overlap(circle.centre, circle.radius, other.centre, other.radius)) {
-                AddPair(circle.index, other.index, pairs);
+            // Buckets that wrap hold cells of other rows and columns too.
+            if (!grid.wraps || (other.cell.z == z && other.cell.x >= low.x && other.cell.x <= high.x)) {
+                visit(other);
             }
         }
     };
-    if (grid.wraps) {
-        for (std::int32_t z = low.z; z <= high.z; ++z) {
-            for (std::int32_t x = low.x; x <= high.x; ++x) {
-                const Cell cell{x, z};
-                pairWith(CellSpan(grid, cell), &cell);
-            }
-        }
-        return;
-    }
-    // The cells of a row lie in neighbouring buckets: one sweep a row.
-    low = {std::max(low.x, grid.lowest.x), std::max(low.z, grid.lowest.z)};
-    high = {std::min(high.x, grid.highest.x), std::min(high.z, grid.highest.z)};
-    if (low.x > high.x) {
-        return;
-    }
+    // The cells of a row lie in neighbouring buckets (round the end when they wrap): a sweep a row.
     const auto first = static_cast<std::uint32_t>(low.x) - static_cast<std::uint32_t>(grid.lowest.x);
-    const auto last = static_cast<std::uint32_t>(high.x) - static_cast<std::uint32_t>(grid.lowest.x);
+    const std::uint32_t width = static_cast<std::uint32_t>(high.x) - static_cast<std::uint32_t>(low.x) + 1;
+    const std::uint32_t buckets = grid.bucketMask + 1;  // of a grid that wraps
     for (std::int32_t z = low.z; z <= high.z; ++z) {
         const std::uint32_t row =
-            grid.firstBucket +
+            first +
             (static_cast<std::uint32_t>(z) - static_cast<std::uint32_t>(grid.lowest.z)) * grid.rowLength;
-        pairWith({_bucketStart[row + first], _bucketStart[row + last + 1]}, nullptr);
+        if (!grid.wraps) {
+            visitRange(_bucketStart[grid.firstBucket + row], _bucketStart[grid.firstBucket + row + width], z);
+            continue;
+        }
+        if (width >= buckets) {
+            visitRange(grid.begin, grid.end, z);
+            continue;
+        }
+        const std::uint32_t start = row & grid.bucketMask;
+        const std::uint32_t end = start + width;
+        visitRange(_bucketStart[grid.firstBucket + start],
+                   _bucketStart[grid.firstBucket + std::min(end, buckets)], z);
+        if (end > buckets) {
+            visitRange(_bucketStart[grid.firstBucket], _bucketStart[grid.firstBucket + end - buckets], z);
+        }
     }
+}
+
+void BroadphaseGrid::PairWithCells(const Filed& circle, const LayerGrid& grid, Cell low, Cell high,
+                                   std::uint32_t from, std::vector<CirclePair>& pairs) const {
+    ForEachInCells(grid, low, high, from, [&](const Filed& other) {
+        if (Overlap(circle.centre, circle.radius, other.centre, other.radius)) {
+            AddPair(circle.index, other.index, pairs);
+        }
+    });
 }
 
 void BroadphaseGrid::PairWithinLayer(const LayerGrid& grid, std::vector<CirclePair>& pairs) const {
@@ -220,10 +228,28 @@ void BroadphaseGrid::PairWithinLayer(const LayerGrid& grid, std::vector<CirclePa
 
 void BroadphaseGrid::PairAcrossLayers(const LayerGrid& few, const LayerGrid& many,
                                       std::vector<CirclePair>& pairs) const {
-    for (std::uint32_t k = few.begin; k < few.end; ++k) {
-        const Filed& circle = _filed[k];
-        const Cell cell = circle.cell;
-        PairWithCells(circle, many, {cell.x - 1, cell.z - 1}, {cell.x + 1, cell.z + 1}, 0, pairs);
+    // Boxes more than a cell apart hold no pair.
+    if (few.lowest.x > many.highest.x + 1 || many.lowest.x > few.highest.x + 1 ||
+        few.lowest.z > many.highest.z + 1 || many.lowest.z > few.highest.z + 1) {
+        return;
+    }
+    // The circles of one cell lie side by side (in runs, when the buckets wrap), and a crowd packs
+    // many into a cell: the nine cells around a run are read once for all of it.
+    for (std::uint32_t k = few.begin; k < few.end;) {
+        const Cell cell = _filed[k].cell;
+        std::uint32_t runEnd = k + 1;
+        while (runEnd < few.end && _filed[runEnd].cell == cell) {
+            ++runEnd;
+        }
+        ForEachInCells(many, {cell.x - 1, cell.z - 1}, {cell.x + 1, cell.z + 1}, 0, [&](const Filed& other) {
+            for (std::uint32_t j = k; j < runEnd; ++j) {
+                const Filed& circle = _filed[j];
+                if (Overlap(circle.centre, circle.radius, other.centre, other.radius)) {
+                    AddPair(circle.index, other.index, pairs);
+                }
+            }
+        });
+        k = runEnd;
     }
 }
 
@@ -239,7 +265,7 @@ void BroadphaseGrid::PairLargeCircle(const Filed& large, const LayerGrid& grid,
         return;
     }
     // Where the reach covers more cells than the layer has circles, reading them all is cheaper.
-    if (grid.wraps || CellsBetween(low.x, high.x) * CellsBetween(low.z, high.z) > grid.circleCount) {
+    if (CellsBetween(low.x, high.x) * CellsBetween(low.z, high.z) > grid.circleCount) {
         for (std::uint32_t k = grid.begin; k < grid.end; ++k) {
             const Filed& other = _filed[k];
             if (Overlap(large.centre, large.radius, other.centre, other.radius)) {

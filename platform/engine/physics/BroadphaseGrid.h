@@ -81,11 +81,6 @@ private:
         std::uint32_t begin = 0;  // its circles in `_filed`
         std::uint32_t end = 0;
     };
-    // A range of `_filed`.
-    struct Span {
-        std::uint32_t begin;
-        std::uint32_t end;
-    };
 
     static constexpr std::uint8_t kApart = 0xFF;
     static constexpr std::size_t kCellSizeSamples = 64;  // the layer of a circle not filed in the grids
@@ -93,8 +88,10 @@ private:
     float ChooseCellSize(std::span<const BroadphaseCircle> circles);
     void FileCircles(std::span<const BroadphaseCircle> circles);
     void LayOutGrid(LayerGrid& grid) const;
-    // The circles filed in `cell` of `grid` (with circles of other cells when the buckets wrap).
-    Span CellSpan(const LayerGrid& grid, Cell cell) const;
+    // Calls `visit(const Filed&)` for the circles of the cells `low`..`high` in `grid` that lie
+    // from `from` on in `_filed`.
+    template <class Visit>
+    void ForEachInCells(const LayerGrid& grid, Cell low, Cell high, std::uint32_t from, Visit&& visit) const;
     // Adds the pairs of `circle` with the circles of the cells `low`..`high` in `grid` that lie
     // from `from` on.
     void PairWithCells(const Filed& circle, const LayerGrid& grid, Cell low, Cell high, std::uint32_t from,

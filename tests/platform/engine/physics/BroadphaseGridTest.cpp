@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -93,6 +94,61 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BroadphaseGridLayoutTest, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<Layout>& info) {
                              return std::string(info.param.name);
                          });
+
+// Crowds packed tens to a cell, each on a layer that ignores itself, among lone circles spread
+// thinly over a wide field (a grid whose buckets wrap) and a few large circles: the shape of a
+// match. Several seeds, so that reads of a row that wrap round the last bucket happen too.
+TEST(BroadphaseGridTest, PackedCrowdsAmongThinlySpreadCirclesFindTheOverlapsThatCheckingEveryPairFinds) {
+    constexpr std::uint32_t kLoneLayer = 4;
+    BroadphaseGrid::LayerMasks meets = AllMeet();
+    for (std::uint32_t layer = 1; layer <= kLoneLayer; ++layer) {
+        meets[layer] &= ~(1u << layer);
+    }
+    BroadphaseGrid grid;
+    std::vector<CirclePair> pairs;
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 generator(seed);
+        std::uniform_real_distribution<float> field(-150.0f, 150.0f);
+        std::uniform_real_distribution<float> packed(-2.5f, 2.5f);
+        std::vector<BroadphaseCircle> circles;
+        for (int i = 0; i < 600; ++i) {
+            circles.push_back(Circle(field(generator), field(generator), 0.5f, kLoneLayer));
+        }
+        for (std::uint32_t crowd = 1; crowd < kLoneLayer; ++crowd) {
+            // Two crowds share a place, so that they overlap each other too.
+            const Vector2 centre =
+                crowd == 3 ? circles[600].centre : Vector2(field(generator), field(generator));
+            for (int i = 0; i < 300; ++i) {
+                circles.push_back(
+                    Circle(centre.x + packed(generator), centre.y + packed(generator), 0.5f, crowd));
+            }
+        }
+        for (int i = 0; i < 10; ++i) {
+            circles.push_back(Circle(field(generator), field(generator), 15.0f, 0));
+        }
+        std::shuffle(circles.begin(), circles.end(), generator);
+        grid.FindPairs(circles, meets, pairs);
+        EXPECT_EQ(pairs, BruteForcePairs(circles, meets)) << "seed " << seed;
+    }
+}
+
+// A few circles far apart along a row share buckets that wrap round; the neighbours of a circle
+// are found wherever the cells around it fall among those buckets.
+TEST(BroadphaseGridTest, NeighboursAreFoundWhereverWrappingBucketsPutTheirCells) {
+    BroadphaseGrid::LayerMasks meets = AllMeet();
+    meets[1] = ~0b10u;
+    meets[2] = ~0b100u;
+    BroadphaseGrid grid;
+    std::vector<CirclePair> pairs;
+    for (int x = 0; x < 40; ++x) {
+        const auto at = static_cast<float>(x);
+        const std::vector circles{Circle(0.5f, 0, 0.5f, 1), Circle(300.5f, 0, 0.5f, 1),
+                                  Circle(600.5f, 0, 0.5f, 1), Circle(at + 1.1f, 0, 0.5f, 1),
+                                  Circle(at + 0.5f, 0.3f, 0.5f, 2)};
+        grid.FindPairs(circles, meets, pairs);
+        EXPECT_EQ(pairs, BruteForcePairs(circles, meets)) << "at " << x;
+    }
+}
 
 TEST(BroadphaseGridTest, TouchingIsNoOverlapAndLayersMustMeetBothWays) {
     BroadphaseGrid grid;
