@@ -9,7 +9,10 @@
 // Navigation: agents walk along one long straight street towards its far end and never arrive.
 // One iteration is one navigation step.
 //
-// Both report the time per collider or agent and the heap allocations per step once warm
+// Route search: routes between fixed pseudo-random street points of a city of 5 x 5 square blocks
+// (the demo city's layout and cell size). One iteration is one route.
+//
+// All report the time per collider, agent or route and the heap allocations per step once warm
 // (global operator new is counted).
 #define CROWD_COUNT_ALLOCATIONS
 #include "bench/support/AllocationCounter.h"
@@ -26,6 +29,8 @@
 #include "platform/engine/navigation/Navigation.h"
 #include "platform/engine/navigation/NavigationAgent.h"
 #include "platform/engine/navigation/NavigationArea.h"
+#include "platform/engine/navigation/PathFinder.h"
+#include "platform/engine/navigation/WalkableMap.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
 
@@ -219,6 +224,65 @@ void BM_NavigationStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NavigationStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Streets 180 wide in cells of 2 between 5 x 5 blocks of 24 set 34 apart, as in the demo city.
+WalkableMap BlockCity() {
+    WalkableMapDesc desc;
+    desc.min = {-90.0f, -90.0f};
+    desc.max = {90.0f, 90.0f};
+    desc.cellSize = 2.0f;
+    desc.buildingClearance = 0.5f;
+    for (int row = -2; row <= 2; ++row) {
+        for (int column = -2; column <= 2; ++column) {
+            const Vector2 centre(static_cast<float>(column) * 34.0f, static_cast<float>(row) * 34.0f);
+            desc.buildings.push_back({centre - 12.0f, centre + 12.0f});
+        }
+    }
+    return WalkableMap(desc);
+}
+
+void BM_RouteSearch(benchmark::State& state) {
+    const WalkableMap map = BlockCity();
+    PathFinder finder(map);
+    struct Request {
+        Vector2 from;
+        Vector2 to;
+    };
+    std::vector<Request> requests;
+    unsigned seed = 4242;
+    const auto streetPoint = [&] {
+        for (;;) {
+            const Vector2 point(Unit(seed) * 180.0f - 90.0f, Unit(seed) * 180.0f - 90.0f);
+            if (map.IsWalkable(point)) {
+                return point;
+            }
+        }
+    };
+    while (requests.size() < 512) {
+        const Vector2 from = streetPoint();
+        requests.push_back({from, streetPoint()});
+    }
+    std::vector<Vector2> corners;
+    for (const Request& request : requests) {  // warm: the buffers reach their size
+        finder.FindPath(request.from, request.to, corners);
+    }
+
+    const std::uint64_t before = bench::AllocationCount();
+    std::size_t next = 0;
+    std::size_t cornerCount = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const Request& request = requests[next];
+        next = (next + 1) % requests.size();
+        benchmark::DoNotOptimize(finder.FindPath(request.from, request.to, corners));
+        cornerCount += corners.size();
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    Report(state, took.count(), 1, bench::AllocationCount() - before, "ns_per_route");
+    state.counters["corners_per_route"] =
+        static_cast<double>(cornerCount) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RouteSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

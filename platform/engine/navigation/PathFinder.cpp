@@ -1,6 +1,7 @@
 #include "platform/engine/navigation/PathFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -25,9 +26,60 @@ float Estimate(GridCell from, GridCell to) {
     return static_cast<float>(dx + dz) + (kDiagonalCost - 2.0f) * static_cast<float>(std::min(dx, dz));
 }
 
+constexpr std::size_t kHeapArity = 4;
+
 }  // namespace
 
+void PathFinder::OpenList::Push(float estimate, int cell) {
+    const std::uint64_t key = static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(estimate)) << 32 |
+                              static_cast<std::uint32_t>(cell);
+    std::size_t hole = _keys.size();
+    _keys.push_back(key);
+    while (hole > 0) {
+        const std::size_t parent = (hole - 1) / kHeapArity;
+        if (_keys[parent] <= key) {
+            break;
+        }
+        _keys[hole] = _keys[parent];
+        hole = parent;
+    }
+    _keys[hole] = key;
+}
+
+int PathFinder::OpenList::PopCell() {
+    const auto cell = static_cast<int>(static_cast<std::uint32_t>(_keys.front()));
+    const std::uint64_t last = _keys.back();
+    _keys.pop_back();
+    const std::size_t count = _keys.size();
+    if (count == 0) {
+        return cell;
+    }
+    // Sink the last key from the root: each step moves the least of the hole's children up.
+    std::size_t hole = 0;
+    for (;;) {
+        const std::size_t first = hole * kHeapArity + 1;
+        if (first >= count) {
+            break;
+        }
+        const std::size_t end = std::min(first + kHeapArity, count);
+        std::size_t least = first;
+        for (std::size_t child = first + 1; child < end; ++child) {
+            least = _keys[child] < _keys[least] ? child : least;
+        }
+        if (last <= _keys[least]) {
+            break;
+        }
+        _keys[hole] = _keys[least];
+        hole = least;
+    }
+    _keys[hole] = last;
+    return cell;
+}
+
 PathFinder::PathFinder(const WalkableMap& map) : _map(map) {
+    for (std::size_t n = 0; n < std::size(kNeighbours); ++n) {
+        _indexSteps[n] = map.CellIndex({kNeighbours[n].dx, kNeighbours[n].dz});
+    }
     const auto cells = static_cast<std::size_t>(map.width()) * static_cast<std::size_t>(map.depth());
     _cells.resize(cells, CellState{0.0f, -1, 0, 0});
     _moves.resize(cells, 0);
@@ -72,21 +124,15 @@ bool PathFinder::Search(GridCell start, GridCell goal) {
         }
         return state;
     };
-    // A min-heap on the estimate; equal estimates go by cell index so the route never depends on luck.
-    const auto later = [](const OpenEntry& a, const OpenEntry& b) {
-        return a.estimate != b.estimate ? a.estimate > b.estimate : a.cell > b.cell;
-    };
-
+    // Equal estimates go by cell index (the open list's order), so the route never depends on luck.
     const int startIndex = _map.CellIndex(start);
     const int goalIndex = _map.CellIndex(goal);
     touch(startIndex).cost = 0.0f;
-    _open.clear();
-    _open.push_back({Estimate(start, goal), startIndex});
+    _open.Clear();
+    _open.Push(Estimate(start, goal), startIndex);
 
-    while (!_open.empty()) {
-        std::pop_heap(_open.begin(), _open.end(), later);
-        const int current = _open.back().cell;
-        _open.pop_back();
+    while (!_open.Empty()) {
+        const int current = _open.PopCell();
         CellState& here = _cells[static_cast<std::size_t>(current)];
         if (here.closed != 0) {
             continue;
@@ -104,14 +150,13 @@ bool PathFinder::Search(GridCell start, GridCell goal) {
             }
             const GridCell next{cell.x + kNeighbours[n].dx, cell.z + kNeighbours[n].dz};
             const bool diagonal = kNeighbours[n].dx != 0 && kNeighbours[n].dz != 0;
-            const int nextIndex = _map.CellIndex(next);
+            const int nextIndex = current + _indexSteps[n];
             CellState& there = touch(nextIndex);
             const float cost = hereCost + (diagonal ? kDiagonalCost : 1.0f);
             if (there.closed == 0 && cost < there.cost) {
                 there.cost = cost;
                 there.parent = current;
-                _open.push_back({cost + Estimate(next, goal), nextIndex});
-                std::push_heap(_open.begin(), _open.end(), later);
+                _open.Push(cost + Estimate(next, goal), nextIndex);
             }
         }
     }

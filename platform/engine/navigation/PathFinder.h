@@ -20,9 +20,19 @@ public:
     bool FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& corners);
 
 private:
-    struct OpenEntry {
-        float estimate;
-        int cell;
+    // The cells still to visit, lowest estimate first and equal estimates by cell index. Each entry
+    // is one key, the estimate's bits above the cell index: estimates are never negative, so their
+    // bits order as the numbers do and one integer comparison orders two entries. A four-way heap:
+    // half the levels of a binary one, and a level's four children share a cache line.
+    class OpenList {
+    public:
+        void Clear() { _keys.clear(); }
+        bool Empty() const { return _keys.empty(); }
+        void Push(float estimate, int cell);
+        int PopCell();
+
+    private:
+        std::vector<std::uint64_t> _keys;
     };
     // The search state of one cell, side by side so that visiting a cell reads one cache line;
     // valid only when `visit` equals the current search's stamp.
@@ -42,7 +52,9 @@ private:
     std::vector<std::uint8_t> _moves;
     std::vector<CellState> _cells;
     std::uint32_t _generation = 0;
-    std::vector<OpenEntry> _open;
+    // By move (in the order of the search): how far the cell index steps.
+    int _indexSteps[8];
+    OpenList _open;
     std::vector<int> _route;
     std::vector<Vector2> _waypoints;
 };

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <queue>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -78,6 +85,150 @@ TEST(PathFinderTest, TheSameRequestGivesTheSameRoute) {
     ASSERT_TRUE(second.FindPath({3.0f, 3.0f}, {17.0f, 17.0f}, b));
     ASSERT_TRUE(second.FindPath({10.0f, 2.0f}, {10.0f, 13.0f}, b));
     EXPECT_EQ(a, b);
+}
+
+// The route search in its plainest form: a binary heap of (estimate, cell) pairs, fresh state for
+// every search, walls tested at each step. The finder's faster search must give exactly its routes.
+std::optional<std::vector<Vector2>> PlainRoute(const WalkableMap& map, Vector2 from, Vector2 to) {
+    const GridCell start = map.CellAt(from);
+    const GridCell goal = map.CellAt(to);
+    if (!map.IsWalkable(start) || !map.IsWalkable(goal)) {
+        return std::nullopt;
+    }
+    const auto estimate = [&goal](GridCell cell) {
+        const int dx = std::abs(cell.x - goal.x);
+        const int dz = std::abs(cell.z - goal.z);
+        return static_cast<float>(dx + dz) + (1.41421356f - 2.0f) * static_cast<float>(std::min(dx, dz));
+    };
+    const auto cells = static_cast<std::size_t>(map.width() * map.depth());
+    std::vector<float> cost(cells, std::numeric_limits<float>::infinity());
+    std::vector<int> parent(cells, -1);
+    std::vector<bool> closed(cells, false);
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    const auto at = [](int index) { return static_cast<std::size_t>(index); };
+    cost[at(map.CellIndex(start))] = 0.0f;
+    open.push({estimate(start), map.CellIndex(start)});
+    while (!open.empty() && open.top().second != map.CellIndex(goal)) {
+        const int current = open.top().second;
+        open.pop();
+        if (closed[at(current)]) {
+            continue;
+        }
+        closed[at(current)] = true;
+        const GridCell cell = map.CellOfIndex(current);
+        const GridCell moves[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+        for (const GridCell move : moves) {
+            const GridCell next{cell.x + move.x, cell.z + move.z};
+            const bool diagonal = move.x != 0 && move.z != 0;
+            if (!map.IsWalkable(next) || (diagonal && (!map.IsWalkable(GridCell{next.x, cell.z}) ||
+                                                       !map.IsWalkable(GridCell{cell.x, next.z})))) {
+                continue;
+            }
+            const int index = map.CellIndex(next);
+            const float step = cost[at(current)] + (diagonal ? 1.41421356f : 1.0f);
+            if (!closed[at(index)] && step < cost[at(index)]) {
+                cost[at(index)] = step;
+                parent[at(index)] = current;
+                open.push({step + estimate(next), index});
+            }
+        }
+    }
+    if (open.empty()) {
+        return std::nullopt;
+    }
+    std::vector<int> route;
+    for (int index = map.CellIndex(goal); index != -1; index = parent[at(index)]) {
+        route.insert(route.begin(), index);
+    }
+    // Waypoints: the ends, the second cell and the last but one, and every cell where the route turns;
+    // a waypoint is kept as a corner only where the line past it would cross a wall.
+    std::vector<Vector2> waypoints;
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        const bool end = i <= 1 || i + 2 >= route.size();
+        if (end || route[i] - route[i - 1] != route[i + 1] - route[i]) {
+            waypoints.push_back(i == 0                  ? from
+                                : i + 1 == route.size() ? to
+                                                        : map.CellCenter(map.CellOfIndex(route[i])));
+        }
+    }
+    std::vector<Vector2> corners{from};
+    for (std::size_t i = 2; i < waypoints.size(); ++i) {
+        if (!map.IsClearLine(corners.back(), waypoints[i])) {
+            corners.push_back(waypoints[i - 1]);
+        }
+    }
+    corners.push_back(to);
+    return corners;
+}
+
+// A city of 5 x 5 square blocks between streets 10 wide, in cells of 2.
+WalkableMapDesc BlockCityDesc() {
+    WalkableMapDesc desc;
+    desc.min = {-90.0f, -90.0f};
+    desc.max = {90.0f, 90.0f};
+    desc.cellSize = 2.0f;
+    desc.buildingClearance = 0.5f;
+    for (int row = -2; row <= 2; ++row) {
+        for (int column = -2; column <= 2; ++column) {
+            const Vector2 centre(static_cast<float>(column) * 34.0f, static_cast<float>(row) * 34.0f);
+            desc.buildings.push_back({centre - 12.0f, centre + 12.0f});
+        }
+    }
+    return desc;
+}
+
+// Small buildings strewn at random over a square of 40 in cells of 1: narrow gaps, dead ends,
+// pockets that no route reaches and many routes of equal length.
+WalkableMapDesc StrewnDesc() {
+    WalkableMapDesc desc;
+    desc.min = {0.0f, 0.0f};
+    desc.max = {40.0f, 40.0f};
+    desc.cellSize = 1.0f;
+    unsigned seed = 99;
+    const auto next = [&seed](float range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * range;
+    };
+    for (int i = 0; i < 60; ++i) {
+        const Vector2 corner(next(40.0f), next(40.0f));
+        desc.buildings.push_back({corner, corner + Vector2(1.0f + next(5.0f), 1.0f + next(5.0f))});
+    }
+    return desc;
+}
+
+TEST(PathFinderTest, EveryRouteIsTheOneThePlainSearchFinds) {
+    for (const WalkableMapDesc& desc : {BlockCityDesc(), StrewnDesc()}) {
+        const WalkableMap map(desc);
+        PathFinder finder(map);  // one finder for every request: no search may leak into the next
+        unsigned seed = 7;
+        const auto point = [&] {
+            const auto unit = [&seed] {
+                seed = seed * 1664525u + 1013904223u;
+                return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+            };
+            const float x = unit();
+            // Agents ask from and to the nearest walkable points, as here.
+            return *map.NearestWalkable(desc.min + Vector2(x, unit()) * (desc.max - desc.min),
+                                        std::numeric_limits<float>::infinity());
+        };
+        int found = 0;
+        for (int request = 0; request < 600; ++request) {
+            const Vector2 from = point();
+            // Some requests end in the start's own cell or the next one.
+            const Vector2 to =
+                request % 10 == 0 ? from + Vector2(0.3f * static_cast<float>(request % 3)) : point();
+            std::vector<Vector2> corners;
+            const bool routed = finder.FindPath(from, to, corners);
+            const std::optional<std::vector<Vector2>> plain = PlainRoute(map, from, to);
+            ASSERT_EQ(routed, plain.has_value()) << "request " << request;
+            if (routed) {
+                ASSERT_EQ(corners, *plain) << "request " << request;
+                ++found;
+            }
+        }
+        EXPECT_GT(found, 500);  // most requests are routed: the comparison is not an empty one
+    }
 }
 
 }  // namespace
