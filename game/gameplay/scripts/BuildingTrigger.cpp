@@ -19,6 +19,9 @@ void BuildingTrigger::Start() {
         throw std::logic_error("BuildingTrigger on \"" + name + "\" needs a Collider for its trigger volume");
     _transparentShader = engine::Shader::Find("Transparent/Diffuse");
     _opaqueShader = engine::Shader::Find("Diffuse");
+    // The building's own material is copied now rather than on its first contact, so that play
+    // makes no copy; it looks the same until a contact changes its shader.
+    _renderer->material();
 }
 
 void BuildingTrigger::OnTriggerEnter(engine::Collider& /*other*/) {
