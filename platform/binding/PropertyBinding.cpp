@@ -14,6 +14,7 @@ PropertyBinding::~PropertyBinding() {
 void PropertyBinding::path(std::string text) {
     const bool wasListening = _listening;
     StopListening();
+    _binding.reset();  // it follows the old path
     _path.emplace(std::move(text));
     if (wasListening)
         StartListening();
@@ -59,8 +60,10 @@ void PropertyBinding::StartListening() {
     if (_holder == nullptr)
         return;
     _listening = true;
-    IPropertyListener& leafListener = *this;
-    _binding = std::make_unique<PathBinding>(*_path, leafListener);
+    if (!_binding) {
+        IPropertyListener& leafListener = *this;
+        _binding = std::make_unique<PathBinding>(*_path, leafListener);
+    }
     _holder->AddView(*this);
     Rebind();
 }
@@ -69,7 +72,7 @@ void PropertyBinding::StopListening() {
     if (!_listening)
         return;
     _listening = false;
-    _binding.reset();
+    _binding->Unbind();
     if (_holder != nullptr)
         _holder->RemoveView(*this);
     _holder = nullptr;

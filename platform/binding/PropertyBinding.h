@@ -59,6 +59,8 @@ private:
 
     const std::type_info& _valueType;
     std::optional<PropertyPath> _path;
+    // Made on the first listen and kept, unbound, while not listening: a view shown again binds
+    // without allocating.
     std::unique_ptr<PathBinding> _binding;
     BindingContextHolder* _holder = nullptr;
     bool _listening = false;
