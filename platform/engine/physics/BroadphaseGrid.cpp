@@ -341,22 +341,27 @@ void BroadphaseGrid::Reserve(std::size_t circles, std::size_t pairs) {
 }
 
 void BroadphaseGrid::SortPairs(std::size_t circleCount, std::vector<CirclePair>& pairs) {
-    // A radix sort on the key first * count + second, eight bits a pass, least significant first:
-    // linear in the pairs where a comparison sort would not be.
+    // A radix sort on the key first * count + second, least significant digit first: linear in
+    // the pairs where a comparison sort would not be. Wider digits, so fewer passes, for a burst
+    // of pairs that outweighs the larger table of digits.
+    constexpr int kWideDigit = 11;
+    const int digitBits = pairs.size() > (std::size_t{1} << (kWideDigit + 1)) ? kWideDigit : 8;
+    const std::uint64_t digitMask = (std::uint64_t{1} << digitBits) - 1;
     const auto count = static_cast<std::uint64_t>(circleCount);
     const auto key = [count](const CirclePair& pair) { return pair.first * count + pair.second; };
     const int bits = static_cast<int>(std::bit_width(count * count));
     _sortedPairs.resize(pairs.size());
-    for (int shift = 0; shift < bits; shift += 8) {
-        std::array<std::uint32_t, 257> start{};
+    std::array<std::uint32_t, (std::size_t{1} << kWideDigit) + 1> start;
+    for (int shift = 0; shift < bits; shift += digitBits) {
+        std::fill_n(start.begin(), digitMask + 2, 0u);
         for (const CirclePair& pair : pairs) {
-            ++start[((key(pair) >> shift) & 0xFFu) + 1];
+            ++start[((key(pair) >> shift) & digitMask) + 1];
         }
-        for (std::size_t digit = 0; digit < 256; ++digit) {
+        for (std::size_t digit = 0; digit <= digitMask; ++digit) {
             start[digit + 1] += start[digit];
         }
         for (const CirclePair& pair : pairs) {
-            _sortedPairs[start[(key(pair) >> shift) & 0xFFu]++] = pair;
+            _sortedPairs[start[(key(pair) >> shift) & digitMask]++] = pair;
         }
         pairs.swap(_sortedPairs);
     }

@@ -1,8 +1,5 @@
 #include "platform/engine/physics/Collider.h"
 
-#include <cmath>
-
-#include "platform/engine/Transform.h"
 #include "platform/engine/physics/Physics.h"
 
 namespace engine {
@@ -13,10 +10,9 @@ Collider::~Collider() {
     Physics::Forget(*this, false);
 }
 
-float Collider::worldRadius() const {
-    const float world = _radius * std::abs(transform().scale());
-    // A broken radius or scale makes no contact rather than spoiling the step for all colliders.
-    return std::isfinite(world) ? world : 0.0f;
+void Collider::radius(float value) {
+    _radius = value;
+    Physics::RadiusChanged(*this);
 }
 
 void Collider::OnEnable() {

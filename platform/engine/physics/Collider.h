@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include <cmath>
+
 #include "platform/engine/Component.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/physics/ActiveList.h"
 
 namespace engine {
@@ -17,8 +20,8 @@ public:
     ~Collider() override;
 
     float radius() const { return _radius; }
-    void radius(float value) { _radius = value; }
-    float worldRadius() const;
+    void radius(float value);
+    float worldRadius() const { return WorldRadius(_radius, transform()); }
 
 protected:
     void OnEnable() override;
@@ -28,16 +31,14 @@ protected:
 private:
     friend class Physics;
 
-    // Asks for the memory the contact step reads: the object's layer and transform.
-    void Prepare() const {
-        __builtin_prefetch(&sceneObject());
-        __builtin_prefetch(&transform());
+    static float WorldRadius(float radius, const Transform& transform) {
+        const float world = radius * std::abs(transform.scale());
+        // A broken radius or scale makes no contact rather than spoiling the step for all colliders.
+        return std::isfinite(world) ? world : 0.0f;
     }
 
     float _radius = 0.5f;
     ActiveListSlot _slot;
-    // When it last became active: a number that only grows and orders the reports.
-    std::uint64_t _activation = 0;
     std::uint32_t _contactCount = 0;  // contacts the step holds for it, active or not
 };
 

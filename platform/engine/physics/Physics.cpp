@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/physics/ActiveColliders.h"
 #include "platform/engine/physics/BroadphaseGrid.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/SortedDiff.h"
@@ -40,11 +42,10 @@ struct ContactState {
     // The layer matrix of the last step, and for each layer the layers it meets, one bit each.
     LayerMatrix layers;
     BroadphaseGrid::LayerMasks meets{};
-    ActiveList<Collider> active;
+    ActiveColliders active;
     std::uint64_t lastActivation = 0;
     std::size_t roomFor = 0;  // the colliders the lists have room for
     // Scratch of one step, kept for its capacity.
-    std::vector<Collider*> live;
     BroadphaseGrid grid;
     std::vector<BroadphaseCircle> circles;
     std::vector<CirclePair> pairs;
@@ -60,12 +61,11 @@ struct ContactState {
     // colliders reach a number they never had, so that a burst of contacts in play allocates
     // nothing (only more than that grows a list).
     void MakeRoom(std::size_t colliders) {
-        constexpr std::size_t kContactsPerCollider = 4;
+        constexpr std::size_t kContactsPerCollider = 16;
         if (colliders <= roomFor) {
             return;
         }
         roomFor = colliders;
-        live.reserve(colliders);
         circles.reserve(colliders);
         grid.Reserve(colliders, colliders * kContactsPerCollider);
         for (std::vector<Contact>* list : {&found, &contacts, &ended, &began}) {
@@ -93,6 +93,16 @@ struct ContactState {
 ContactState& State() {
     static ContactState* const state = new ContactState;
     return *state;
+}
+
+// How far ahead of the collider it reads the step asks for the memory of a collider's object.
+constexpr std::size_t kLookAhead = 8;
+
+// Asks for the memory the step reads of an object: its layer, near its start, and its transform.
+void Prepare(const SceneObject& object) {
+    __builtin_prefetch(&object);
+    __builtin_prefetch(&object.transform());
+    __builtin_prefetch(reinterpret_cast<const char*>(&object.transform() + 1) - 1);
 }
 
 void Tell(SceneObject& object, Collider& other, bool began) {
@@ -136,26 +146,28 @@ void Physics::Install(Engine& engine) {
 void Physics::Step(const LayerMatrix& layers) {
     ContactState& state = State();
     state.UseLayers(layers);
-    state.live.clear();
+    const std::span<const ActiveColliders::Row> rows = state.active.Rows();
     state.circles.clear();
-    state.active.ForEach(
-        [&state](Collider& collider) {
-            const Vector3 position = collider.transform().position();
-            const int layer = collider.sceneObject().layer();
-            state.live.push_back(&collider);
-            state.circles.push_back(
-                {{position.x, position.z}, collider.worldRadius(), static_cast<std::uint32_t>(layer)});
-        },
-        [](const Collider& collider) { collider.Prepare(); });
-    state.MakeRoom(state.live.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + kLookAhead < rows.size()) {
+            Prepare(*rows[i + kLookAhead].object);
+        }
+        const SceneObject& object = *rows[i].object;
+        const Transform& transform = object.transform();
+        const Vector3 position = transform.position();
+        state.circles.push_back({{position.x, position.z},
+                                 Collider::WorldRadius(rows[i].radius, transform),
+                                 static_cast<std::uint32_t>(object.layer())});
+    }
+    state.MakeRoom(rows.size());
     state.grid.FindPairs(state.circles, state.meets, state.pairs);
 
-    // Index order is activation order, so the contacts come out sorted.
+    // Row order is activation order, so the contacts come out sorted.
     state.found.clear();
     for (const CirclePair& pair : state.pairs) {
-        Collider* first = state.live[pair.first];
-        Collider* second = state.live[pair.second];
-        state.found.push_back({first->_activation, second->_activation, first, second});
+        const ActiveColliders::Row& first = rows[pair.first];
+        const ActiveColliders::Row& second = rows[pair.second];
+        state.found.push_back({first.activation, second.activation, first.collider, second.collider});
     }
     DiffSorted(state.contacts, state.found, state.ended, state.began);
     std::swap(state.contacts, state.found);
@@ -175,12 +187,16 @@ void Physics::Step(const LayerMatrix& layers) {
 
 void Physics::Activate(Collider& collider) {
     ContactState& state = State();
-    collider._activation = ++state.lastActivation;
-    state.active.Add(collider, collider._slot);
+    state.active.Add(collider, collider._slot, collider.sceneObject(), collider._radius,
+                     ++state.lastActivation);
 }
 
 void Physics::Deactivate(Collider& collider) {
     State().active.Remove(collider._slot);
+}
+
+void Physics::RadiusChanged(const Collider& collider) {
+    State().active.Radius(collider._slot, collider._radius);
 }
 
 void Physics::Forget(Collider& collider, bool tellOthers) {

@@ -34,6 +34,7 @@ private:
 
     static void Activate(Collider& collider);
     static void Deactivate(Collider& collider);
+    static void RadiusChanged(const Collider& collider);
     // Drops the collider from the step and its contacts; `tellOthers` reports their ends to the
     // other objects' components.
     static void Forget(Collider& collider, bool tellOthers);

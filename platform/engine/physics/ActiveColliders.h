@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/engine/physics/ActiveList.h"
+
+namespace engine {
+
+class Collider;
+class SceneObject;
+
+// The colliders that are active and enabled, in the order they became so, each with what the
+// contact step reads of it kept side by side: its object, its radius and when it became active. A
+// walk over them then reads this list in order and, of each collider, only its object's layer and
+// transform.
+// Leaving is O(1) and leaves a gap; the gaps are closed, keeping the order, at the next `Rows`.
+class ActiveColliders {
+public:
+    struct Row {
+        Collider* collider;  // nullptr: a gap
+        const SceneObject* object;
+        float radius;
+        std::uint64_t activation;
+    };
+
+    // Lists the collider, or for one listed already, only takes its new activation.
+    void Add(Collider& collider, ActiveListSlot& slot, const SceneObject& object, float radius,
+             std::uint64_t activation);
+    void Remove(ActiveListSlot& slot);
+    // Keeps a listed collider's row up to date with its radius.
+    void Radius(const ActiveListSlot& slot, float radius);
+
+    // The rows, without gaps. Valid until a collider is added.
+    std::span<const Row> Rows();
+
+private:
+    std::vector<Row> _rows;
+    std::vector<ActiveListSlot*> _slots;  // by row: where its collider keeps its place
+    bool _hasGaps = false;
+};
+
+}  // namespace engine
