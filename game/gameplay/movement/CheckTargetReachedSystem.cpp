@@ -16,12 +16,14 @@ void CheckTargetReachedSystem::Execute() {
 }
 
 // Measured against the agent's own destination, which trails `WalkTarget` by one pass after a new
-// draw: that is why every arrival draws twice.
+// draw: that is why every arrival draws twice. The agent's own state is asked first: most walkers
+// are under way, and their position (read through the scene object) is then never needed.
 bool CheckTargetReachedSystem::HasArrived(const engine::NavigationAgent& agent) {
+    if (agent.hasPath() && engine::SqrMagnitude(agent.velocity()) != 0.0f)
+        return false;
     const float stoppingDistance = agent.stoppingDistance();
     return engine::SqrMagnitude(agent.destination() - agent.position()) <=
-               stoppingDistance * stoppingDistance &&
-           (!agent.hasPath() || engine::SqrMagnitude(agent.velocity()) == 0.0f);
+           stoppingDistance * stoppingDistance;
 }
 
 }  // namespace crowd
