@@ -27,14 +27,22 @@ float Estimate(GridCell from, GridCell to) {
 }
 
 constexpr std::size_t kHeapArity = 4;
+constexpr std::uint64_t kNoKey = std::numeric_limits<std::uint64_t>::max();
 
 }  // namespace
+
+void PathFinder::OpenList::Clear() {
+    std::fill_n(_keys.begin(), _count, kNoKey);
+    _count = 0;
+}
 
 void PathFinder::OpenList::Push(float estimate, int cell) {
     const std::uint64_t key = static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(estimate)) << 32 |
                               static_cast<std::uint32_t>(cell);
-    std::size_t hole = _keys.size();
-    _keys.push_back(key);
+    if (_count + kHeapArity >= _keys.size()) {
+        _keys.resize(std::max<std::size_t>(_keys.size() * 2, 64), kNoKey);
+    }
+    std::size_t hole = _count++;
     while (hole > 0) {
         const std::size_t parent = (hole - 1) / kHeapArity;
         if (_keys[parent] <= key) {
@@ -48,31 +56,28 @@ void PathFinder::OpenList::Push(float estimate, int cell) {
 
 int PathFinder::OpenList::PopCell() {
     const auto cell = static_cast<int>(static_cast<std::uint32_t>(_keys.front()));
-    const std::uint64_t last = _keys.back();
-    _keys.pop_back();
-    const std::size_t count = _keys.size();
-    if (count == 0) {
-        return cell;
-    }
-    // Sink the last key from the root: each step moves the least of the hole's children up.
+    const std::uint64_t last = _keys[--_count];
+    _keys[_count] = kNoKey;
+    // Move the hole at the root down to a leaf along the least children, then let the last key
+    // rise from there: it is large, so it rarely rises far, and the way down compares no more.
     std::size_t hole = 0;
-    for (;;) {
-        const std::size_t first = hole * kHeapArity + 1;
-        if (first >= count) {
-            break;
-        }
-        const std::size_t end = std::min(first + kHeapArity, count);
-        std::size_t least = first;
-        for (std::size_t child = first + 1; child < end; ++child) {
-            least = _keys[child] < _keys[least] ? child : least;
-        }
-        if (last <= _keys[least]) {
-            break;
-        }
+    for (std::size_t first = 1; first < _count; first = hole * kHeapArity + 1) {
+        const std::uint64_t* children = &_keys[first];
+        const std::size_t left = children[1] < children[0] ? 1 : 0;
+        const std::size_t right = children[3] < children[2] ? 3 : 2;
+        const std::size_t least = first + (children[right] < children[left] ? right : left);
         _keys[hole] = _keys[least];
         hole = least;
     }
-    _keys[hole] = last;
+    while (hole > 0) {
+        const std::size_t parent = (hole - 1) / kHeapArity;
+        if (_keys[parent] <= last) {
+            break;
+        }
+        _keys[hole] = _keys[parent];
+        hole = parent;
+    }
+    _keys[hole] = _count == 0 ? kNoKey : last;
     return cell;
 }
 

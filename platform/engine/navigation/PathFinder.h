@@ -23,16 +23,18 @@ private:
     // The cells still to visit, lowest estimate first and equal estimates by cell index. Each entry
     // is one key, the estimate's bits above the cell index: estimates are never negative, so their
     // bits order as the numbers do and one integer comparison orders two entries. A four-way heap:
-    // half the levels of a binary one, and a level's four children share a cache line.
+    // half the levels of a binary one, and a level's four children share a cache line. The slots
+    // past the last entry hold the largest key, so every entry has four children to compare.
     class OpenList {
     public:
-        void Clear() { _keys.clear(); }
-        bool Empty() const { return _keys.empty(); }
+        void Clear();
+        bool Empty() const { return _count == 0; }
         void Push(float estimate, int cell);
         int PopCell();
 
     private:
         std::vector<std::uint64_t> _keys;
+        std::size_t _count = 0;
     };
     // The search state of one cell, side by side so that visiting a cell reads one cache line;
     // valid only when `visit` equals the current search's stamp.
