@@ -10,7 +10,8 @@
 // One iteration is one navigation step.
 //
 // Route search: routes between fixed pseudo-random street points of a city of 5 x 5 square blocks
-// (the demo city's layout and cell size). One iteration is one route.
+// (the demo city's layout and cell size), each between two fresh points or between two of a few
+// places. One iteration is one route.
 //
 // All report the time per collider, agent or route and the heap allocations per step once warm
 // (global operator new is counted).
@@ -258,9 +259,22 @@ void BM_RouteSearch(benchmark::State& state) {
             }
         }
     };
-    while (requests.size() < 512) {
-        const Vector2 from = streetPoint();
-        requests.push_back({from, streetPoint()});
+    // Without places every request joins two fresh points: more pairs of cells than the finder
+    // keeps routes for, so each request is a search. With places, requests join two of them, as
+    // crowds walk between a city's crossings.
+    const auto places = static_cast<std::size_t>(state.range(0));
+    std::vector<Vector2> placePoints;
+    while (placePoints.size() < places) {
+        placePoints.push_back(streetPoint());
+    }
+    const auto end = [&] {
+        return places == 0
+                   ? streetPoint()
+                   : placePoints[static_cast<std::size_t>(Unit(seed) * static_cast<float>(places)) % places];
+    };
+    while (requests.size() < 8192) {
+        const Vector2 from = end();
+        requests.push_back({from, end()});
     }
     std::vector<Vector2> corners;
     for (const Request& request : requests) {  // warm: the buffers reach their size
@@ -282,7 +296,7 @@ void BM_RouteSearch(benchmark::State& state) {
     state.counters["corners_per_route"] =
         static_cast<double>(cornerCount) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_RouteSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RouteSearch)->ArgName("places")->Arg(0)->Arg(36)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

@@ -29,6 +29,18 @@ float Estimate(GridCell from, GridCell to) {
 constexpr std::size_t kHeapArity = 4;
 constexpr std::uint64_t kNoKey = std::numeric_limits<std::uint64_t>::max();
 
+// The route table: 1024 sets of four slots, each with room for 24 waypoint cells (about 440 KB),
+// enough for every pair of places that the crowds of a city walk between.
+constexpr int kRouteSetBits = 10;
+constexpr std::size_t kRouteSets = std::size_t{1} << kRouteSetBits;
+constexpr std::size_t kRouteWays = 4;
+constexpr std::size_t kRouteCellsPerSlot = 24;
+
+std::uint64_t RouteKey(int start, int goal) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(start)) << 32 |
+           static_cast<std::uint32_t>(goal);
+}
+
 }  // namespace
 
 void PathFinder::OpenList::Clear() {
@@ -81,6 +93,42 @@ int PathFinder::OpenList::PopCell() {
     return cell;
 }
 
+PathFinder::RouteCache::RouteCache()
+    : _keys(kRouteSets * kRouteWays, kNoKey),
+      _lengths(kRouteSets * kRouteWays, 0),
+      _cells(kRouteSets * kRouteWays * kRouteCellsPerSlot, 0),
+      _nextToGo(kRouteSets, 0) {}
+
+std::size_t PathFinder::RouteCache::SetOf(std::uint64_t key) const {
+    // Fibonacci hashing: the top bits of the product mix both cells into the set number.
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kRouteSetBits));
+}
+
+std::optional<std::span<const int>> PathFinder::RouteCache::Find(int start, int goal) const {
+    const std::uint64_t key = RouteKey(start, goal);
+    const std::size_t first = SetOf(key) * kRouteWays;
+    for (std::size_t slot = first; slot < first + kRouteWays; ++slot) {
+        if (_keys[slot] == key) {
+            return std::span<const int>(&_cells[slot * kRouteCellsPerSlot], _lengths[slot]);
+        }
+    }
+    return std::nullopt;
+}
+
+void PathFinder::RouteCache::Keep(int start, int goal, std::span<const int> waypointCells) {
+    if (waypointCells.size() > kRouteCellsPerSlot) {
+        return;
+    }
+    const std::uint64_t key = RouteKey(start, goal);
+    const std::size_t set = SetOf(key);
+    const std::size_t slot = set * kRouteWays + _nextToGo[set];
+    _nextToGo[set] = static_cast<std::uint8_t>((_nextToGo[set] + 1) % kRouteWays);
+    _keys[slot] = key;
+    _lengths[slot] = static_cast<std::uint8_t>(waypointCells.size());
+    std::copy(waypointCells.begin(), waypointCells.end(),
+              _cells.begin() + static_cast<std::ptrdiff_t>(slot * kRouteCellsPerSlot));
+}
+
 PathFinder::PathFinder(const WalkableMap& map) : _map(map) {
     for (std::size_t n = 0; n < std::size(kNeighbours); ++n) {
         _indexSteps[n] = map.CellIndex({kNeighbours[n].dx, kNeighbours[n].dz});
@@ -108,10 +156,21 @@ bool PathFinder::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& corner
     corners.clear();
     const GridCell start = _map.CellAt(from);
     const GridCell goal = _map.CellAt(to);
-    if (!_map.IsWalkable(start) || !_map.IsWalkable(goal) || !Search(start, goal)) {
+    if (!_map.IsWalkable(start) || !_map.IsWalkable(goal)) {
         return false;
     }
-    Straighten(from, to, _map.CellIndex(goal), corners);
+    const int startIndex = _map.CellIndex(start);
+    const int goalIndex = _map.CellIndex(goal);
+    if (const std::optional<std::span<const int>> found = _found.Find(startIndex, goalIndex)) {
+        Straighten(from, to, *found, corners);
+        return true;
+    }
+    if (!Search(start, goal)) {
+        return false;
+    }
+    TraceWaypointCells(goalIndex);
+    _found.Keep(startIndex, goalIndex, _waypointCells);
+    Straighten(from, to, _waypointCells, corners);
     return true;
 }
 
@@ -168,35 +227,36 @@ bool PathFinder::Search(GridCell start, GridCell goal) {
     return false;
 }
 
-void PathFinder::Straighten(Vector2 from, Vector2 to, int goalIndex, std::vector<Vector2>& corners) {
+void PathFinder::TraceWaypointCells(int goalIndex) {
     _route.clear();
     for (int index = goalIndex; index != -1; index = _cells[static_cast<std::size_t>(index)].parent) {
         _route.push_back(index);
     }
     std::reverse(_route.begin(), _route.end());
 
-    // The route's waypoints: `from`, the centre of the second cell, the centres of the cells where
-    // the route turns, the centre of the last cell but one, `to`. Each leg between two waypoints is
-    // clear (a straight run of cells, or a step into the next cell), so pulling the route straight
-    // tests lines only between waypoints, not at every cell.
-    const std::size_t count = _route.size();
-    const auto point = [&](std::size_t i) {
-        if (i == 0) {
-            return from;
-        }
-        return i + 1 == count ? to : _map.CellCenter(_map.CellOfIndex(_route[i]));
+    // The route's waypoints between its ends: the second cell, the cells where the route turns and
+    // the last cell but one. Each leg between two waypoints is clear (a straight run of cells, or a
+    // step into the next cell), so pulling the route straight tests lines only between waypoints,
+    // not at every cell.
+    const auto turns = [this](std::size_t i) {
+        return _route[i] - _route[i - 1] != _route[i + 1] - _route[i];
     };
-    const auto turns = [&](std::size_t i) {
-        const int before = _route[i] - _route[i - 1];
-        const int after = _route[i + 1] - _route[i];
-        return before != after;
-    };
-    _waypoints.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i <= 1 || i + 2 >= count || turns(i)) {
-            _waypoints.push_back(point(i));
+    _waypointCells.clear();
+    for (std::size_t i = 1; i + 1 < _route.size(); ++i) {
+        if (i == 1 || i + 2 == _route.size() || turns(i)) {
+            _waypointCells.push_back(_route[i]);
         }
     }
+}
+
+void PathFinder::Straighten(Vector2 from, Vector2 to, std::span<const int> waypointCells,
+                            std::vector<Vector2>& corners) {
+    _waypoints.clear();
+    _waypoints.push_back(from);
+    for (const int cell : waypointCells) {
+        _waypoints.push_back(_map.CellCenter(_map.CellOfIndex(cell)));
+    }
+    _waypoints.push_back(to);
 
     // Keep a waypoint only where the line from the last kept one to the waypoint after it would
     // cross a wall.

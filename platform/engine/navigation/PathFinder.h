@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/navigation/WalkableMap.h"
@@ -10,7 +12,9 @@ namespace engine {
 // Finds routes over a walkable map: A* over its cells (eight neighbours, no cutting of wall
 // corners), then the cell route is pulled straight wherever the line between two points is clear.
 // Its search buffers are kept between calls, so a warm finder allocates only when a route grows
-// longer than any before.
+// longer than any before. Agents mostly walk between a few places, so the same two cells are
+// asked for again and again: the cells that shape each route found are kept, by its start and
+// goal cell.
 class PathFinder {
 public:
     explicit PathFinder(const WalkableMap& map);
@@ -36,6 +40,25 @@ private:
         std::vector<std::uint64_t> _keys;
         std::size_t _count = 0;
     };
+    // Routes found, by start and goal cell: a search depends on nothing else, as the map never
+    // changes under a finder. A route is kept as its waypoint cells between the two ends, which is
+    // all that pulling it straight for other ends in the same cells needs. The table is made with
+    // the finder: four routes in each set of a fixed number, the oldest of a set giving way to a
+    // new one; a route with more waypoint cells than a slot holds is not kept.
+    class RouteCache {
+    public:
+        RouteCache();
+        std::optional<std::span<const int>> Find(int start, int goal) const;
+        void Keep(int start, int goal, std::span<const int> waypointCells);
+
+    private:
+        std::size_t SetOf(std::uint64_t key) const;
+
+        std::vector<std::uint64_t> _keys;     // by slot; the largest key marks an empty slot
+        std::vector<std::uint8_t> _lengths;   // by slot
+        std::vector<int> _cells;              // by slot, a fixed run of waypoint cells each
+        std::vector<std::uint8_t> _nextToGo;  // by set: the slot that gives way next
+    };
     // The search state of one cell, side by side so that visiting a cell reads one cache line;
     // valid only when `visit` equals the current search's stamp.
     struct CellState {
@@ -46,7 +69,9 @@ private:
     };
 
     bool Search(GridCell start, GridCell goal);
-    void Straighten(Vector2 from, Vector2 to, int goalIndex, std::vector<Vector2>& corners);
+    void TraceWaypointCells(int goalIndex);
+    void Straighten(Vector2 from, Vector2 to, std::span<const int> waypointCells,
+                    std::vector<Vector2>& corners);
 
     const WalkableMap& _map;
     // By cell: the moves (one bit per neighbour, in the order of the search) that stay on walkable
@@ -58,7 +83,9 @@ private:
     int _indexSteps[8];
     OpenList _open;
     std::vector<int> _route;
+    std::vector<int> _waypointCells;
     std::vector<Vector2> _waypoints;
+    RouteCache _found;
 };
 
 }  // namespace engine

@@ -197,27 +197,46 @@ WalkableMapDesc StrewnDesc() {
     return desc;
 }
 
+// The finder keeps the routes it found by their end cells; requests between a few places, with
+// ends that move about inside their cells, find kept routes, and more pairs of places than the
+// finder keeps make it replace some.
 TEST(PathFinderTest, EveryRouteIsTheOneThePlainSearchFinds) {
-    for (const WalkableMapDesc& desc : {BlockCityDesc(), StrewnDesc()}) {
-        const WalkableMap map(desc);
+    struct Case {
+        WalkableMapDesc desc;
+        int places;
+        int requests;
+    };
+    for (const Case& test : {Case{BlockCityDesc(), 40, 1500}, Case{StrewnDesc(), 100, 8000}}) {
+        const WalkableMap map(test.desc);
         PathFinder finder(map);  // one finder for every request: no search may leak into the next
         unsigned seed = 7;
-        const auto point = [&] {
-            const auto unit = [&seed] {
-                seed = seed * 1664525u + 1013904223u;
-                return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-            };
+        const auto unit = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        };
+        const auto randomPoint = [&] {
             const float x = unit();
-            // Agents ask from and to the nearest walkable points, as here.
-            return *map.NearestWalkable(desc.min + Vector2(x, unit()) * (desc.max - desc.min),
-                                        std::numeric_limits<float>::infinity());
+            return test.desc.min + Vector2(x, unit()) * (test.desc.max - test.desc.min);
+        };
+        std::vector<Vector2> places;
+        while (places.size() < static_cast<std::size_t>(test.places)) {
+            places.push_back(randomPoint());
+        }
+        // Agents ask from and to the nearest walkable points, as here.
+        const auto near = [&](Vector2 place) {
+            const float x = unit();
+            const Vector2 jitter = (Vector2(x, unit()) - 0.5f) * map.cellSize();
+            return *map.NearestWalkable(place + jitter, std::numeric_limits<float>::infinity());
+        };
+        const auto pick = [&] {
+            return places[static_cast<std::size_t>(unit() * static_cast<float>(places.size())) %
+                          places.size()];
         };
         int found = 0;
-        for (int request = 0; request < 600; ++request) {
-            const Vector2 from = point();
-            // Some requests end in the start's own cell or the next one.
-            const Vector2 to =
-                request % 10 == 0 ? from + Vector2(0.3f * static_cast<float>(request % 3)) : point();
+        for (int request = 0; request < test.requests; ++request) {
+            const Vector2 from = near(pick());
+            // Some requests end in the start's own cell or next to it.
+            const Vector2 to = request % 10 == 0 ? near(from) : near(pick());
             std::vector<Vector2> corners;
             const bool routed = finder.FindPath(from, to, corners);
             const std::optional<std::vector<Vector2>> plain = PlainRoute(map, from, to);
@@ -227,7 +246,8 @@ TEST(PathFinderTest, EveryRouteIsTheOneThePlainSearchFinds) {
                 ++found;
             }
         }
-        EXPECT_GT(found, 500);  // most requests are routed: the comparison is not an empty one
+        // Most requests are routed: the comparison is not an empty one.
+        EXPECT_GT(found, test.requests * 4 / 5);
     }
 }
 
