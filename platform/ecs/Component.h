@@ -76,25 +76,45 @@ private:
     void (*_reserve)(ChunkedStore&, std::size_t) = nullptr;
 };
 
+class ComponentTable;
+class ContextBase;
+
+// A cell of a component table: the record of one slot of one entity, or, in the first cell of a
+// block, the table the block belongs to.
+union TableCell {
+    IComponent* component;
+    ComponentTable* table;
+};
+
 // The component records of all entities of a context. Entities are stored in blocks of
 // kBlockEntities, and a block's cells are laid out slot by slot: the records of one slot for
-// consecutive entities sit next to each other, so a loop over a group reads them in order. Blocks
-// never move, so an entity reads its records through a pointer to its own cells.
+// consecutive entities sit next to each other, so a loop over a group reads them in order, and the
+// rows are long enough for the processor to read ahead. Blocks never move, so an entity reads its
+// records through a pointer to its own cells; the cell before a block's first row points back at
+// the table, so an entity finds its table (and context) from its cells without a field of its own.
 class ComponentTable {
 public:
-    static constexpr std::size_t kBlockEntities = 64;
+    static constexpr std::size_t kBlockEntities = 1024;
 
-    ComponentTable(int totalComponents, ComponentPool* pools)
-        : _totalComponents(static_cast<std::size_t>(totalComponents)), _pools(pools) {}
+    ComponentTable(int totalComponents, ComponentPool* pools, ContextBase& context)
+        : _totalComponents(static_cast<std::size_t>(totalComponents)), _pools(pools), _context(&context) {}
+    ComponentTable(const ComponentTable&) = delete;
+    ComponentTable& operator=(const ComponentTable&) = delete;
+
+    // The table of the entity at `storageSlot` whose cells are `cells`.
+    static ComponentTable& Of(const TableCell* cells, std::size_t storageSlot) {
+        return *(cells - storageSlot % kBlockEntities - 1)->table;
+    }
 
     int totalComponents() const { return static_cast<int>(_totalComponents); }
+    ContextBase& context() const { return *_context; }
     // The spare records of a slot.
     ComponentPool& pool(int index) const { return _pools[index]; }
 
     // The cells of the entity at `storageSlot` (within the capacity): the cell of slot `index` is
     // at [index * kBlockEntities]. Valid for the table's life.
-    IComponent** cells(std::size_t storageSlot) const {
-        return _blocks[storageSlot / kBlockEntities].get() + storageSlot % kBlockEntities;
+    TableCell* cells(std::size_t storageSlot) const {
+        return _blocks[storageSlot / kBlockEntities].get() + 1 + storageSlot % kBlockEntities;
     }
 
     // Room for entities up to this storage slot.
@@ -103,16 +123,24 @@ public:
     void Reserve(std::size_t storageSlots) {
         if (storageSlots <= _capacity)
             return;
-        _capacity = std::max(storageSlots, std::max(_capacity * 2, kBlockEntities));
-        while (_blocks.size() * kBlockEntities < _capacity)
-            _blocks.push_back(std::make_unique<IComponent*[]>(_totalComponents * kBlockEntities));
+        _capacity = std::max(storageSlots, std::max(_capacity * 2, kFirstCapacity));
+        while (_blocks.size() * kBlockEntities < _capacity) {
+            // Every cell starts empty; the first one names the table.
+            _blocks.push_back(std::make_unique<TableCell[]>(1 + _totalComponents * kBlockEntities));
+            _blocks.back()[0].table = this;
+        }
     }
 
 private:
+    // The first storage of a context is small; it then doubles. Blocks are made as the storage
+    // reaches them.
+    static constexpr std::size_t kFirstCapacity = 64;
+
     std::size_t _totalComponents;
     ComponentPool* _pools;
+    ContextBase* _context;
     std::size_t _capacity = 0;
-    std::vector<std::unique_ptr<IComponent*[]>> _blocks;  // every cell starts empty
+    std::vector<std::unique_ptr<TableCell[]>> _blocks;
 };
 
 // What a context knows about its slots: its name and, per slot, the component's name and type.

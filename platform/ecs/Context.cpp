@@ -12,7 +12,7 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
       _creationIndex(startCreationIndex),
       _contextInfo(std::move(contextInfo)),
       _componentPools(static_cast<std::size_t>(totalComponents)),
-      _componentTable(totalComponents, _componentPools.data()),
+      _componentTable(totalComponents, _componentPools.data(), *this),
       _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
     if (totalComponents < 0 || totalComponents > ComponentMask::kCapacity) {
         throw EcsError("Context " + _contextInfo.name + " cannot have " + std::to_string(totalComponents) +
@@ -34,15 +34,14 @@ Entity& ContextBase::CreateEntityBase() {
         _reusableEntities.pop_back();
     } else {
         entity = MakeEntity(_storage);
-        entity->_context = this;
         entity->_storageSlot = _storedEntities++;
         _componentTable.Reserve(static_cast<std::size_t>(_storedEntities));
         ReserveSets();
         _entityOwners.emplace_back();
-        entity->_table = &_componentTable;
+        _creationIndices.push_back(0);
         entity->_cells = _componentTable.cells(static_cast<std::size_t>(entity->_storageSlot));
     }
-    entity->_creationIndex = _creationIndex++;
+    _creationIndices[static_cast<std::size_t>(entity->_storageSlot)] = _creationIndex++;
     entity->_isEnabled = true;
     entity->Retain(this);
     _entities.insert(*entity);

@@ -86,6 +86,7 @@ private:
     ChunkedStore _storage;
     int _storedEntities = 0;
     std::vector<std::vector<const void*>> _entityOwners;  // by storage slot
+    std::vector<int> _creationIndices;                    // by storage slot
     std::vector<Entity*> _reusableEntities;
     EntitySet _entities;
     SnapshotCache _entitiesSnapshot;

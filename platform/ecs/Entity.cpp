@@ -16,12 +16,14 @@ std::string componentName(const ContextInfo& info, int index) {
 }  // namespace
 
 const ContextInfo& Entity::contextInfo() const {
-    return _context->contextInfo();
+    return context().contextInfo();
 }
 
-void Entity::requireEnabled(const char* action, int index) const {
-    if (_isEnabled)
-        return;
+int Entity::creationIndex() const {
+    return context()._creationIndices[static_cast<std::size_t>(_storageSlot)];
+}
+
+void Entity::throwDisabled(const char* action, int index) const {
     throw EcsError(std::string("Cannot ") + action + " component '" + componentName(contextInfo(), index) +
                        "' of " + ToString() + "!",
                    "The entity has been destroyed; destroyed entities cannot be changed.");
@@ -37,10 +39,11 @@ void Entity::AddComponent(int index, IComponent* component) {
     }
     ComponentMask after = _mask;
     after.set(index);
-    _context->CheckChange(*this, index, component, after);
+    ContextBase& owner = context();
+    owner.CheckChange(*this, index, component, after);
     cell(index) = component;
     _mask = after;
-    _context->OnComponentAddedOrRemoved(*this, index, component);
+    owner.OnComponentAddedOrRemoved(*this, index, component);
 }
 
 void Entity::ReplaceComponent(int index, IComponent* component) {
@@ -50,11 +53,13 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         AddComponent(index, component);
         return;
     }
-    _context->CheckChange(*this, index, component, _mask);
+    ComponentTable& records = table();
+    ContextBase& owner = records.context();
+    owner.CheckChange(*this, index, component, _mask);
     cell(index) = component;
-    _context->OnComponentReplaced(*this, index, previous, component);
+    owner.OnComponentReplaced(*this, index, previous, component);
     if (previous != component)
-        _table->pool(index).Push(previous);
+        records.pool(index).Push(previous);
 }
 
 void Entity::RemoveComponent(int index) {
@@ -66,23 +71,26 @@ void Entity::RemoveComponent(int index) {
     }
     ComponentMask after = _mask;
     after.reset(index);
-    _context->CheckChange(*this, index, nullptr, after);
+    ComponentTable& records = table();
+    ContextBase& owner = records.context();
+    owner.CheckChange(*this, index, nullptr, after);
     IComponent* removed = cell(index);
     cell(index) = nullptr;
     _mask = after;
-    _context->OnComponentAddedOrRemoved(*this, index, removed);
-    _table->pool(index).Push(removed);
+    owner.OnComponentAddedOrRemoved(*this, index, removed);
+    records.pool(index).Push(removed);
 }
 
 void Entity::RemoveAllComponents() {
-    for (int index = 0; index < totalComponents(); ++index) {
+    ComponentTable& records = table();
+    for (int index = 0; index < records.totalComponents(); ++index) {
         IComponent* removed = cell(index);
         if (removed == nullptr)
             continue;
         cell(index) = nullptr;
         _mask.reset(index);
-        _context->OnComponentAddedOrRemoved(*this, index, removed);
-        _table->pool(index).Push(removed);
+        records.context().OnComponentAddedOrRemoved(*this, index, removed);
+        records.pool(index).Push(removed);
     }
 }
 
@@ -90,11 +98,11 @@ void Entity::Destroy() {
     if (!_isEnabled) {
         throw EcsError("Cannot destroy " + ToString() + "!", "The entity has already been destroyed.");
     }
-    _context->DestroyEntity(*this);
+    context().DestroyEntity(*this);
 }
 
 std::vector<const void*>& Entity::owners() const {
-    return _context->_entityOwners[static_cast<std::size_t>(_storageSlot)];
+    return context()._entityOwners[static_cast<std::size_t>(_storageSlot)];
 }
 
 int Entity::retainCount() const {
@@ -121,11 +129,11 @@ void Entity::Release(const void* owner) {
     }
     held.erase(found);
     if (held.empty())
-        _context->OnEntityReleased(*this);
+        context().OnEntityReleased(*this);
 }
 
 std::string Entity::ToString() const {
-    std::string text = "Entity_" + std::to_string(_creationIndex) + "(";
+    std::string text = "Entity_" + std::to_string(creationIndex()) + "(";
     bool first = true;
     for (int index = 0; index < totalComponents(); ++index) {
         if (!HasComponent(index))

@@ -13,17 +13,19 @@ class ContextBase;
 // An entity: one slot per component of its context, an enabled state and the set of owners that
 // hold it. Entities are made, recycled and destroyed by their context only; an entity object lives
 // as long as its context and is reused, with a new creation index, once it is destroyed and no
-// owner holds it any more.
+// owner holds it any more. A context destroys its entities by their own type, so the class needs
+// no virtual destructor (and entities stay small).
 class Entity {
 public:
     Entity() = default;
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
-    virtual ~Entity() = default;
+    ~Entity() = default;
 
-    int creationIndex() const { return _creationIndex; }
+    // The number the context gave the entity when it was made (or made again).
+    int creationIndex() const;
     bool isEnabled() const { return _isEnabled; }
-    int totalComponents() const { return _table->totalComponents(); }
+    int totalComponents() const { return table().totalComponents(); }
     const ContextInfo& contextInfo() const;
 
     // Adding to a taken slot, removing from an empty one, and any change of a destroyed entity raise
@@ -32,17 +34,17 @@ public:
     void ReplaceComponent(int index, IComponent* component);
     void RemoveComponent(int index);
 
-    IComponent* GetComponent(int index) const { return _cells[CellOffset(index)]; }
+    IComponent* GetComponent(int index) const { return _cells[CellOffset(index)].component; }
     bool HasComponent(int index) const { return _mask.test(index); }
     const ComponentMask& componentMask() const { return _mask; }
 
     // The spare records of a slot, shared by the context's entities.
-    ComponentPool& GetComponentPool(int index) const { return _table->pool(index); }
+    ComponentPool& GetComponentPool(int index) const { return table().pool(index); }
     // A record for the slot: a spare one when the pool has one (its fields keep their last values
     // until the caller writes them), else a new one.
     template <class TComponent>
     TComponent* CreateComponent(int index) const {
-        ComponentPool& pool = _table->pool(index);
+        ComponentPool& pool = table().pool(index);
         return pool.empty() ? pool.Make<TComponent>() : static_cast<TComponent*>(pool.Pop());
     }
 
@@ -66,20 +68,26 @@ private:
     static std::size_t CellOffset(int index) {
         return static_cast<std::size_t>(index) * ComponentTable::kBlockEntities;
     }
-    IComponent*& cell(int index) { return _cells[CellOffset(index)]; }
-    void requireEnabled(const char* action, int index) const;
+    IComponent*& cell(int index) { return _cells[CellOffset(index)].component; }
+    ComponentTable& table() const {
+        return ComponentTable::Of(_cells, static_cast<std::size_t>(_storageSlot));
+    }
+    ContextBase& context() const { return table().context(); }
+    void requireEnabled(const char* action, int index) const {
+        if (!_isEnabled)
+            throwDisabled(action, index);
+    }
+    [[noreturn]] void throwDisabled(const char* action, int index) const;
     void RemoveAllComponents();
 
     std::vector<const void*>& owners() const;
 
-    // Small, so that a loop over many entities reads few cache lines; the fields read on every
-    // component access come first. The owners live in the context.
-    IComponent** _cells = nullptr;  // its own cells in the context's table
-    ComponentTable* _table = nullptr;
-    int _storageSlot = -1;
-    int _creationIndex = -1;
+    // Half a cache line, so that a loop over many entities reads few lines: the table and the
+    // context are found through the cells, and the owners and the creation index live in the
+    // context.
+    TableCell* _cells = nullptr;  // its own cells in the context's table
     ComponentMask _mask;
-    ContextBase* _context = nullptr;
+    int _storageSlot = -1;
     bool _isEnabled = false;
 };
 

@@ -129,6 +129,37 @@ TEST_F(EntityTest, ASlotThatManyEntitiesCarryKeepsRoomForARecordOfEveryEntity) {
     EXPECT_EQ(entities[199]->Get(kOther), 199);
 }
 
+// Entities find their table and context through their own cells, whichever block of the storage
+// they sit in; two contexts keep apart.
+TEST_F(EntityTest, EntitiesOfEveryStorageBlockReachTheirOwnRecordsAndContext) {
+    TestContext other;
+    TestEntity* stranger = other.CreateEntity();
+    stranger->Add(kValue, -1);
+    const int count = 2 * static_cast<int>(ComponentTable::kBlockEntities) + 3;
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < count; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->Add(kValue, i);
+        entities.back()->Replace(kOther, 2 * i);
+    }
+    for (const int i : {0, 1023, 1024, 2047, 2048, count - 1}) {
+        TestEntity& entity = *entities[static_cast<std::size_t>(i)];
+        EXPECT_EQ(entity.Get(kValue), i);
+        EXPECT_EQ(entity.Get(kOther), 2 * i);
+        EXPECT_EQ(entity.creationIndex(), i);
+        EXPECT_EQ(entity.ToString(), "Entity_" + std::to_string(i) + "(Value, Other)");
+        EXPECT_TRUE(context.HasEntity(entity));
+        EXPECT_EQ(&entity.contextInfo(), &context.contextInfo());
+    }
+    entities.back()->Destroy();
+    EXPECT_FALSE(entities.back()->isEnabled());
+    EXPECT_EQ(context.count(), count - 1);
+    EXPECT_EQ(stranger->ToString(), "Entity_0(Value)");
+    EXPECT_EQ(other.count(), 1);
+    EXPECT_EQ(context.CreateEntity(), entities.back());  // reused, with the next number
+    EXPECT_EQ(entities.back()->creationIndex(), count);
+}
+
 TEST_F(EntityTest, DestroyedEntitiesAreReusedOnceNoOwnerHoldsThem) {
     TestEntity* held = context.CreateEntity();
     held->Retain(this);
