@@ -88,75 +88,99 @@ void BroadphaseGrid::LayOutGrid(LayerGrid& grid) const {
 }
 
 void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
-    const std::size_t count = circles.size();
-    _layerOf.resize(count);
-    _cells.resize(count);
-    _bucketOf.resize(count);
+    const auto count = static_cast<std::uint32_t>(circles.size());
+    _placements.resize(count);
     _large.clear();
-    _present = 0;
-    const float largestFiled = 0.5f * _cellSize;
+    // The passes work on locals: a store through a byte or an integer pointer may alias any member
+    // of the same type, which would then be read from memory again for every circle.
+    Placement* const placements = _placements.data();
+    const float cellSize = _cellSize;
+    const float largestFiled = 0.5f * cellSize;
+    struct Box {
+        Cell lowest;
+        Cell highest;
+        std::uint32_t circleCount;
+    };
+    std::array<Box, kLayerCount> boxes;  // of the layers in `present` only
+    std::uint32_t present = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const BroadphaseCircle& circle = circles[i];
-        _layerOf[i] = kApart;
-        if (!std::isfinite(circle.radius)) {
-            continue;
-        }
-        if (Extent(circle) > largestFiled) {
+        std::uint8_t layer = kApart;
+        if (std::isfinite(circle.radius) && Extent(circle) > largestFiled) {
             _large.push_back({circle.centre, circle.radius, i, {}});
-            continue;
+        } else if (std::isfinite(circle.radius)) {
+            const Cell cell{CellCoordinate(circle.centre.x, cellSize),
+                            CellCoordinate(circle.centre.y, cellSize)};
+            const std::uint32_t layerBit = std::uint32_t{1} << circle.layer;
+            Box& box = boxes[circle.layer];
+            if ((present & layerBit) == 0) {
+                present |= layerBit;
+                box = {cell, cell, 0};
+            }
+            box.lowest = {std::min(box.lowest.x, cell.x), std::min(box.lowest.z, cell.z)};
+            box.highest = {std::max(box.highest.x, cell.x), std::max(box.highest.z, cell.z)};
+            ++box.circleCount;
+            layer = static_cast<std::uint8_t>(circle.layer);
+            placements[i].cell = cell;
         }
-        const Cell cell{CellCoordinate(circle.centre.x, _cellSize),
-                        CellCoordinate(circle.centre.y, _cellSize)};
-        const std::uint32_t layerBit = std::uint32_t{1} << circle.layer;
-        LayerGrid& grid = _grids[circle.layer];
-        if ((_present & layerBit) == 0) {
-            _present |= layerBit;
-            grid = {cell, cell};
-        }
-        grid.lowest = {std::min(grid.lowest.x, cell.x), std::min(grid.lowest.z, cell.z)};
-        grid.highest = {std::max(grid.highest.x, cell.x), std::max(grid.highest.z, cell.z)};
-        ++grid.circleCount;
-        _layerOf[i] = static_cast<std::uint8_t>(circle.layer);
-        _cells[i] = cell;
+        placements[i].layer = layer;
     }
+    _present = present;
 
+    // Where each layer's cells go among the buckets.
+    struct Layout {
+        Cell lowest;
+        std::uint32_t rowLength;
+        std::uint32_t bucketMask;
+        std::uint32_t firstBucket;
+    };
+    std::array<Layout, kLayerCount> layouts;  // of the layers in `present` only
     std::size_t buckets = 0;
-    for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {
-        LayerGrid& grid = _grids[static_cast<std::size_t>(std::countr_zero(layers))];
+    for (std::uint32_t layers = present; layers != 0; layers &= layers - 1) {
+        const auto layer = static_cast<std::size_t>(std::countr_zero(layers));
+        LayerGrid& grid = _grids[layer];
+        grid = {boxes[layer].lowest, boxes[layer].highest};
+        grid.circleCount = boxes[layer].circleCount;
         LayOutGrid(grid);
         grid.firstBucket = static_cast<std::uint32_t>(buckets);
         buckets += grid.wraps ? std::size_t{grid.bucketMask} + 1
                               : std::size_t{grid.rowLength} * CellsBetween(grid.lowest.z, grid.highest.z);
+        layouts[layer] = {grid.lowest, grid.rowLength, grid.bucketMask, grid.firstBucket};
     }
-    // The bucket of each filed circle, in place of its cell.
+    // Counted bucket by bucket, then each bucket filled from its end, later circles first: that
+    // leaves its circles in index order and its count where it begins.
     _bucketStart.assign(buckets + 1, 0);
+    std::uint32_t* const bucketStart = _bucketStart.data();
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (_layerOf[i] == kApart) {
+        Placement& placement = placements[i];
+        if (placement.layer == kApart) {
             continue;
         }
-        const LayerGrid& grid = _grids[_layerOf[i]];
-        const auto x = static_cast<std::uint32_t>(_cells[i].x) - static_cast<std::uint32_t>(grid.lowest.x);
-        const auto z = static_cast<std::uint32_t>(_cells[i].z) - static_cast<std::uint32_t>(grid.lowest.z);
-        _bucketOf[i] = grid.firstBucket + ((x + z * grid.rowLength) & grid.bucketMask);
-        ++_bucketStart[_bucketOf[i] + 1];
+        const Layout& layout = layouts[placement.layer];
+        const auto x =
+            static_cast<std::uint32_t>(placement.cell.x) - static_cast<std::uint32_t>(layout.lowest.x);
+        const auto z =
+            static_cast<std::uint32_t>(placement.cell.z) - static_cast<std::uint32_t>(layout.lowest.z);
+        placement.bucket = layout.firstBucket + ((x + z * layout.rowLength) & layout.bucketMask);
+        ++bucketStart[placement.bucket];
     }
-    for (std::size_t b = 0; b < buckets; ++b) {
-        _bucketStart[b + 1] += _bucketStart[b];
+    for (std::size_t b = 1; b < buckets; ++b) {
+        bucketStart[b] += bucketStart[b - 1];
     }
-    // Fill each bucket from its start; that moves each start to the next bucket's, so shift back.
-    _filed.resize(_bucketStart[buckets]);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (_layerOf[i] != kApart) {
-            _filed[_bucketStart[_bucketOf[i]]++] = {circles[i].centre, circles[i].radius, i, _cells[i]};
+    const std::uint32_t filed = buckets > 0 ? bucketStart[buckets - 1] : 0;
+    bucketStart[buckets] = filed;
+    _filed.resize(filed);
+    Filed* const filedCircles = _filed.data();
+    for (std::uint32_t i = count; i-- > 0;) {
+        const Placement& placement = placements[i];
+        if (placement.layer != kApart) {
+            filedCircles[--bucketStart[placement.bucket]] = {circles[i].centre, circles[i].radius, i,
+                                                             placement.cell};
         }
     }
-    for (std::size_t b = buckets; b > 0; --b) {
-        _bucketStart[b] = _bucketStart[b - 1];
-    }
-    _bucketStart[0] = 0;
-    for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {
+    for (std::uint32_t layers = present; layers != 0; layers &= layers - 1) {
         LayerGrid& grid = _grids[static_cast<std::size_t>(std::countr_zero(layers))];
-        grid.begin = _bucketStart[grid.firstBucket];
+        grid.begin = bucketStart[grid.firstBucket];
         grid.end = grid.begin + grid.circleCount;
     }
 }
@@ -330,9 +354,7 @@ void BroadphaseGrid::FindPairs(std::span<const BroadphaseCircle> circles, const 
 
 void BroadphaseGrid::Reserve(std::size_t circles, std::size_t pairs) {
     _extents.reserve(2 * kCellSizeSamples);  // an even sample is at most twice as large
-    _layerOf.reserve(circles);
-    _cells.reserve(circles);
-    _bucketOf.reserve(circles);
+    _placements.reserve(circles);
     _large.reserve(circles);
     _filed.reserve(circles);
     // A layer's buckets are at most eight per circle and 64 more (see LayOutGrid).

@@ -69,6 +69,12 @@ private:
         std::uint32_t index;
         Cell cell;
     };
+    // Where a circle goes: the grid it is filed in (or kApart), and there its cell and bucket.
+    struct Placement {
+        Cell cell;
+        std::uint32_t bucket;
+        std::uint8_t layer;
+    };
     // The grid of one layer: its box of cells and where its buckets and circles lie.
     struct LayerGrid {
         Cell lowest;
@@ -82,8 +88,8 @@ private:
         std::uint32_t end = 0;
     };
 
-    static constexpr std::uint8_t kApart = 0xFF;
-    static constexpr std::size_t kCellSizeSamples = 64;  // the layer of a circle not filed in the grids
+    static constexpr std::uint8_t kApart = 0xFF;  // the layer of a circle not filed in the grids
+    static constexpr std::size_t kCellSizeSamples = 64;
 
     float ChooseCellSize(std::span<const BroadphaseCircle> circles);
     void FileCircles(std::span<const BroadphaseCircle> circles);
@@ -105,9 +111,7 @@ private:
     std::uint32_t _present = 0;  // the layers that have circles in the grids
     std::array<LayerGrid, kLayerCount> _grids{};
     std::vector<float> _extents;              // scratch of ChooseCellSize
-    std::vector<std::uint8_t> _layerOf;       // by index: the grid a circle is filed in, or kApart
-    std::vector<Cell> _cells;                 // by index: the cell of a filed circle
-    std::vector<std::uint32_t> _bucketOf;     // by index: the bucket of a filed circle
+    std::vector<Placement> _placements;       // by index
     std::vector<Filed> _large;                // the circles kept apart, by index
     std::vector<std::uint32_t> _bucketStart;  // where each bucket begins in `_filed`
     std::vector<Filed> _filed;                // layer by layer, bucket by bucket, by index within one
