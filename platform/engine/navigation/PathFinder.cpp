@@ -26,6 +26,9 @@ float Estimate(GridCell from, GridCell to) {
     return static_cast<float>(dx + dz) + (kDiagonalCost - 2.0f) * static_cast<float>(std::min(dx, dz));
 }
 
+// The cost a cell takes once it is closed: no cost is less, so a closed cell is never improved.
+constexpr float kClosed = -std::numeric_limits<float>::infinity();
+
 constexpr std::size_t kHeapArity = 4;
 constexpr std::uint64_t kNoKey = std::numeric_limits<std::uint64_t>::max();
 
@@ -134,7 +137,7 @@ PathFinder::PathFinder(const WalkableMap& map) : _map(map) {
         _indexSteps[n] = map.CellIndex({kNeighbours[n].dx, kNeighbours[n].dz});
     }
     const auto cells = static_cast<std::size_t>(map.width()) * static_cast<std::size_t>(map.depth());
-    _cells.resize(cells, CellState{0.0f, -1, 0, 0});
+    _cells.resize(cells, CellState{0.0f, -1, 0});
     _moves.resize(cells, 0);
     for (int z = 0; z < map.depth(); ++z) {
         for (int x = 0; x < map.width(); ++x) {
@@ -184,7 +187,7 @@ bool PathFinder::Search(GridCell start, GridCell goal) {
     const auto touch = [this](int index) -> CellState& {
         CellState& state = _cells[static_cast<std::size_t>(index)];
         if (state.visit != _generation) {
-            state = {std::numeric_limits<float>::infinity(), -1, _generation, 0};
+            state = {std::numeric_limits<float>::infinity(), -1, _generation};
         }
         return state;
     };
@@ -198,15 +201,15 @@ bool PathFinder::Search(GridCell start, GridCell goal) {
     while (!_open.Empty()) {
         const int current = _open.PopCell();
         CellState& here = _cells[static_cast<std::size_t>(current)];
-        if (here.closed != 0) {
+        if (here.cost == kClosed) {
             continue;
         }
-        here.closed = 1;
+        const float hereCost = here.cost;
+        here.cost = kClosed;
         if (current == goalIndex) {
             return true;
         }
         const GridCell cell = _map.CellOfIndex(current);
-        const float hereCost = here.cost;
         const std::uint8_t moves = _moves[static_cast<std::size_t>(current)];
         for (std::size_t n = 0; n < std::size(kNeighbours); ++n) {
             if ((moves >> n & 1u) == 0) {
@@ -217,7 +220,7 @@ bool PathFinder::Search(GridCell start, GridCell goal) {
             const int nextIndex = current + _indexSteps[n];
             CellState& there = touch(nextIndex);
             const float cost = hereCost + (diagonal ? kDiagonalCost : 1.0f);
-            if (there.closed == 0 && cost < there.cost) {
+            if (cost < there.cost) {  // never true for a closed cell
                 there.cost = cost;
                 there.parent = current;
                 _open.Push(cost + Estimate(next, goal), nextIndex);

@@ -60,12 +60,12 @@ private:
         std::vector<std::uint8_t> _nextToGo;  // by set: the slot that gives way next
     };
     // The search state of one cell, side by side so that visiting a cell reads one cache line;
-    // valid only when `visit` equals the current search's stamp.
+    // valid only when `visit` equals the current search's stamp. A closed cell's cost is minus
+    // infinity: its route is settled, and only its parent is read again.
     struct CellState {
         float cost;
         int parent;
         std::uint32_t visit;
-        std::uint8_t closed;
     };
 
     bool Search(GridCell start, GridCell goal);
