@@ -115,8 +115,13 @@ GroupBase& ContextBase::GetGroupBase(const Matcher& matcher) {
     group->Reserve(_componentTable.capacity());
     for (Entity* entity : _entities.members())
         group->HandleEntitySilently(*entity);
-    for (int index : matcher.indices())
-        _groupsForIndex[static_cast<std::size_t>(index)].push_back(group.get());
+    for (int index : matcher.indices()) {
+        SlotGroups& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+        groups.all.push_back(group.get());
+        groups.observed.reserve(groups.all.size());
+        groups.checking.reserve(groups.all.size());
+    }
+    group->ReportObserversTo(*this);
     return *_groups.emplace(matcher, std::move(group)).first->second;
 }
 
@@ -141,24 +146,40 @@ IEntityIndex& ContextBase::GetEntityIndex(std::string_view name) const {
         "Only indices that were added to the context can be read.");
 }
 
-void ContextBase::OnComponentAddedOrRemoved(Entity& entity, int index, IComponent* component) {
-    for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
-        group->HandleEntity(entity, index, component);
+void ContextBase::OnObserversChanged(GroupBase& group) {
+    for (int index : group.matcher().indices()) {
+        SlotGroups& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+        groups.observed.clear();
+        groups.checking.clear();
+        for (GroupBase* candidate : groups.all) {
+            if (candidate->hasObservers())
+                groups.observed.push_back(candidate);
+            if (candidate->checksEntries())
+                groups.checking.push_back(candidate);
+        }
     }
+}
+
+// The lists are read by position, so an observer that joins or leaves a group during a dispatch
+// leaves them valid.
+void ContextBase::OnComponentAddedOrRemoved(Entity& entity, int index, IComponent* component) {
+    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)].all;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        groups[i]->HandleEntity(entity, index, component);
 }
 
 void ContextBase::OnComponentReplaced(Entity& entity, int index, IComponent* previous,
                                       IComponent* replacement) {
-    for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
-        group->UpdateEntity(entity, index, previous, replacement);
-    }
+    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)].observed;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        groups[i]->UpdateEntity(entity, index, previous, replacement);
 }
 
 void ContextBase::CheckChange(Entity& entity, int index, IComponent* component,
                               const ComponentMask& componentsAfter) {
-    for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)]) {
-        if (!group->checksEntries())
-            continue;
+    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)].checking;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        GroupBase* group = groups[i];
         // A member is asked only when its slot is replaced; an outsider only when it would enter.
         const bool member = group->ContainsEntity(entity);
         const bool replacing = component != nullptr && entity.HasComponent(index);

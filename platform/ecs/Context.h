@@ -24,7 +24,7 @@ public:
 
 // A context owns its entities, their component records (through one pool per slot), its groups and
 // its entity indices. Entities are numbered in creation order from the first creation index.
-class ContextBase {
+class ContextBase : private IGroupOwner {
 public:
     ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo);
     ContextBase(const ContextBase&) = delete;
@@ -75,6 +75,7 @@ private:
     void DestroyEntity(Entity& entity);
     void OnEntityReleased(Entity& entity);
     void ReserveSets();
+    void OnObserversChanged(GroupBase& group) override;
 
     int _totalComponents;
     int _startCreationIndex;
@@ -94,7 +95,16 @@ private:
     int _retainedEntities = 0;
 
     std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> _groups;
-    std::vector<std::vector<GroupBase*>> _groupsForIndex;
+    // The groups whose matcher mentions a slot, in the order they were made; and among them, in the
+    // same order, those with observers (the only ones a replacement concerns, since it changes no
+    // membership) and those with observers that check entries. The two lists have room for every
+    // group of the slot, so keeping them allocates nothing.
+    struct SlotGroups {
+        std::vector<GroupBase*> all;
+        std::vector<GroupBase*> observed;
+        std::vector<GroupBase*> checking;
+    };
+    std::vector<SlotGroups> _groupsForIndex;
     std::vector<std::unique_ptr<IEntityIndex>> _entityIndices;
     std::size_t _setsReservedFor = 0;  // the storage the sets have room for
 };

@@ -7,19 +7,13 @@
 namespace ecs {
 namespace {
 
-constexpr std::int32_t kAbsent = -1;
 // Erased members leave holes; once there are more holes than this and than members, the holes are
 // closed at once so that a set nobody reads does not grow without bound.
 constexpr int kEagerCompactHoles = 64;
 
 }  // namespace
 
-bool EntitySet::contains(const Entity& entity) const {
-    const auto slot = static_cast<std::size_t>(entity.storageSlot());
-    return slot < _positions.size() && _positions[slot] != kAbsent;
-}
-
-bool EntitySet::insert(Entity& entity) {
+bool EntitySet::insertMakingRoom(Entity& entity) {
     const auto slot = static_cast<std::size_t>(entity.storageSlot());
     if (slot >= _positions.size())
         Reserve(std::max(slot + 1, _positions.size() * 2));
@@ -28,9 +22,7 @@ bool EntitySet::insert(Entity& entity) {
     // The holes make the room for a new member before the list would grow.
     if (_holes != 0 && _slots.size() == _slots.capacity())
         compact();
-    _positions[slot] = static_cast<std::int32_t>(_slots.size());
-    _slots.push_back(&entity);
-    ++_count;
+    append(entity, slot);
     return true;
 }
 
@@ -99,11 +91,6 @@ std::shared_ptr<const std::vector<Entity*>> SnapshotCache::Get(const EntitySet& 
         _current->assign(members.begin(), members.end());
     }
     return _current;
-}
-
-void SnapshotCache::Invalidate() {
-    if (_current)
-        _spare = std::move(_current);
 }
 
 }  // namespace ecs

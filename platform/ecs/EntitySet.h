@@ -5,17 +5,28 @@
 #include <span>
 #include <vector>
 
-namespace ecs {
+#include "platform/ecs/Entity.h"
 
-class Entity;
+namespace ecs {
 
 // An ordered set of entities of one context: members keep the order in which they entered.
 // Insert, erase and contains are O(1): membership is looked up by the entity's storage slot in its
 // context, and an erased member leaves a hole that the next read closes.
 class EntitySet {
 public:
-    bool contains(const Entity& entity) const;
-    bool insert(Entity& entity);
+    bool contains(const Entity& entity) const {
+        const auto slot = static_cast<std::size_t>(entity.storageSlot());
+        return slot < _positions.size() && _positions[slot] != kAbsent;
+    }
+    bool insert(Entity& entity) {
+        const auto slot = static_cast<std::size_t>(entity.storageSlot());
+        if (slot >= _positions.size() || (_holes != 0 && _slots.size() == _slots.capacity()))
+            return insertMakingRoom(entity);
+        if (_positions[slot] != kAbsent)
+            return false;
+        append(entity, slot);
+        return true;
+    }
     bool erase(Entity& entity);
     void clear();
     // Makes room for members up to storage slot `storageSlots`, so that inserting them allocates nothing.
@@ -26,6 +37,14 @@ public:
     std::span<Entity* const> members() const;
 
 private:
+    static constexpr std::int32_t kAbsent = -1;
+
+    void append(Entity& entity, std::size_t slot) {
+        _positions[slot] = static_cast<std::int32_t>(_slots.size());
+        _slots.push_back(&entity);
+        ++_count;
+    }
+    bool insertMakingRoom(Entity& entity);
     void compact() const;
 
     mutable std::vector<Entity*> _slots;           // members and holes (nullptr), in entry order
@@ -100,7 +119,10 @@ private:
 class SnapshotCache {
 public:
     std::shared_ptr<const std::vector<Entity*>> Get(const EntitySet& set);
-    void Invalidate();
+    void Invalidate() {
+        if (_current)
+            _spare = std::move(_current);
+    }
 
 private:
     std::shared_ptr<std::vector<Entity*>> _current;

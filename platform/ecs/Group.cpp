@@ -8,18 +8,29 @@
 namespace ecs {
 
 void GroupBase::AddObserver(IGroupObserver& observer) {
+    const bool wasObserved = hasObservers();
+    const bool wasChecking = checksEntries();
     _observers.push_back(&observer);
     if (observer.checksEntries())
         ++_checkingObservers;
+    reportIfChanged(wasObserved, wasChecking);
 }
 
 void GroupBase::RemoveObserver(IGroupObserver& observer) {
     const auto found = std::find(_observers.begin(), _observers.end(), &observer);
     if (found == _observers.end())
         return;
+    const bool wasObserved = hasObservers();
+    const bool wasChecking = checksEntries();
     _observers.erase(found);
     if (observer.checksEntries())
         --_checkingObservers;
+    reportIfChanged(wasObserved, wasChecking);
+}
+
+void GroupBase::reportIfChanged(bool wasObserved, bool wasChecking) {
+    if (_owner != nullptr && (wasObserved != hasObservers() || wasChecking != checksEntries()))
+        _owner->OnObserversChanged(*this);
 }
 
 void GroupBase::HandleEntitySilently(Entity& entity) {
@@ -32,7 +43,7 @@ void GroupBase::HandleEntitySilently(Entity& entity) {
 }
 
 void GroupBase::HandleEntity(Entity& entity, int index, IComponent* component) {
-    if (_matcher.Matches(entity)) {
+    if (_matcher.Matches(entity.componentMask())) {
         if (_entities.insert(entity)) {
             _snapshot.Invalidate();
             notifyAdded(entity, index, component);

@@ -26,6 +26,16 @@ public:
     virtual bool checksEntries() const { return false; }
 };
 
+// Told when a group gains its first observer or loses its last one, or the same for observers that
+// check entries: the context then knows which groups of a slot need telling of a replacement.
+class IGroupOwner {
+public:
+    virtual void OnObserversChanged(GroupBase& group) = 0;
+
+protected:
+    ~IGroupOwner() = default;
+};
+
 // All entities of a context that satisfy a matcher, kept current through every change. A group is
 // made by its context on the first request for its matcher and lives as long as the context.
 class GroupBase {
@@ -44,7 +54,10 @@ public:
     // Observers are told of changes in the order they were added; they must outlive the group's use.
     void AddObserver(IGroupObserver& observer);
     void RemoveObserver(IGroupObserver& observer);
+    bool hasObservers() const { return !_observers.empty(); }
     bool checksEntries() const { return _checkingObservers > 0; }
+    // Who hears when the group starts or stops having observers (its context).
+    void ReportObserversTo(IGroupOwner& owner) { _owner = &owner; }
 
     // Called by the context when a slot of the matcher changes.
     void HandleEntitySilently(Entity& entity);
@@ -62,12 +75,14 @@ protected:
 private:
     void notifyAdded(Entity& entity, int index, IComponent* component);
     void notifyRemoved(Entity& entity, int index, IComponent* component);
+    void reportIfChanged(bool wasObserved, bool wasChecking);
 
     Matcher _matcher;
     EntitySet _entities;
     SnapshotCache _snapshot;
     std::vector<IGroupObserver*> _observers;
     int _checkingObservers = 0;
+    IGroupOwner* _owner = nullptr;
 };
 
 // A group of a typed context.

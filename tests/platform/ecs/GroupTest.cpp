@@ -86,6 +86,57 @@ TEST_F(GroupTest, ReplaceReportsRemovalThenAdditionOnlyToGroupsOfThatSlot) {
     otherGroup.RemoveObserver(otherLog);
 }
 
+// Writes down, into one list shared by several groups' observers, "<tag><sign><value>": "?" for a
+// check before a change, "+" and "-" for reports.
+class TaggedLog : public IGroupObserver {
+public:
+    TaggedLog(std::vector<std::string>& log, std::string tag, bool checks)
+        : _log(log), _tag(std::move(tag)), _checks(checks) {}
+
+    void OnEntityAdded(GroupBase&, Entity&, int, IComponent* component) override { Write('+', component); }
+    void OnEntityRemoved(GroupBase&, Entity&, int, IComponent* component) override { Write('-', component); }
+    void CheckEntry(GroupBase&, Entity&, int, IComponent* component) override { Write('?', component); }
+    bool checksEntries() const override { return _checks; }
+
+private:
+    void Write(char sign, IComponent* component) {
+        _log.push_back(_tag + sign + std::to_string(static_cast<ValueComponent*>(component)->value));
+    }
+
+    std::vector<std::string>& _log;
+    std::string _tag;
+    bool _checks;
+};
+
+// A replacement is told only to groups that have observers, still in the order the groups were
+// made, whenever the observers joined; observers that leave, and groups made later, are followed.
+TEST_F(GroupTest, ReplaceIsToldToTheObservedGroupsOfTheSlotInTheOrderTheyWereMade) {
+    TestEntity* entity = context.CreateEntity();
+    entity->Add(kOther, 0);
+    entity->Add(kValue, 1);
+    auto& first = context.GetGroup(Of({kValue}));
+    context.GetGroup(Of({kValue, kOther}));  // never observed
+    auto& third = context.GetGroup(Of({kValue, kOther, kThird}).NoneOf({kFlag}));
+    std::vector<std::string> log;
+    TaggedLog checkingThird(log, "C", true), watchingFirst(log, "A", false);
+    third.AddObserver(checkingThird);  // the later group is observed first
+    first.AddObserver(watchingFirst);
+    entity->Add(kThird, 5);
+    entity->Replace(kValue, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"C?5", "C+5", "C?2", "A-1", "A+2", "C-1", "C+2"}));
+
+    log.clear();
+    first.RemoveObserver(watchingFirst);
+    TaggedLog watchingLast(log, "D", false);
+    auto& last = context.GetGroup(Of({kValue, kThird}));
+    last.AddObserver(watchingLast);
+    entity->Replace(kValue, 3);
+    third.RemoveObserver(checkingThird);
+    entity->Replace(kValue, 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"C?3", "C-2", "C+3", "D-2", "D+3", "D-3", "D+4"}));
+    last.RemoveObserver(watchingLast);
+}
+
 TEST_F(GroupTest, MembersKeepTheirEntryOrder) {
     auto& group = context.GetGroup(Of({kValue}));
     std::vector<TestEntity*> entities;
