@@ -9,14 +9,27 @@ namespace engine {
 
 namespace {
 
+// The cell of a coordinate, by cells per unit (the exact reciprocal of a power-of-two cell size).
 // Keeps far or NaN coordinates within int range; such circles only meet others as far out.
-std::int32_t CellCoordinate(float world, float cellSize) {
+std::int32_t CellCoordinate(float world, float cellsPerUnit) {
     constexpr float kLimit = static_cast<float>(std::numeric_limits<std::int32_t>::max()) / 2.0f;
-    const float cell = std::floor(world / cellSize);
-    if (!(cell > -kLimit)) {
+    const float scaled = world * cellsPerUnit;
+    if (!(scaled > -kLimit)) {
         return static_cast<std::int32_t>(-kLimit);
     }
-    return static_cast<std::int32_t>(std::min(cell, kLimit));
+    if (scaled >= kLimit) {
+        return static_cast<std::int32_t>(kLimit);
+    }
+    // The floor, from the conversion that truncates: cheaper than std::floor without SSE4.
+    const auto truncated = static_cast<std::int32_t>(scaled);
+    return static_cast<float>(truncated) > scaled ? truncated - 1 : truncated;
+}
+
+// The smallest power of two not below `size` (positive and finite).
+float PowerOfTwoAtLeast(float size) {
+    int exponent = 0;
+    const float mantissa = std::frexp(size, &exponent);  // in [0.5, 1)
+    return std::ldexp(1.0f, mantissa == 0.5f ? exponent - 1 : exponent);
 }
 
 // How far a circle reaches for the grid: a negative radius still counts by its size.
@@ -94,8 +107,8 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
     // The passes work on locals: a store through a byte or an integer pointer may alias any member
     // of the same type, which would then be read from memory again for every circle.
     Placement* const placements = _placements.data();
-    const float cellSize = _cellSize;
-    const float largestFiled = 0.5f * cellSize;
+    const float cellsPerUnit = _cellsPerUnit;
+    const float largestFiled = 0.5f * _cellSize;
     struct Box {
         Cell lowest;
         Cell highest;
@@ -109,8 +122,8 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
         if (std::isfinite(circle.radius) && Extent(circle) > largestFiled) {
             _large.push_back({circle.centre, circle.radius, i, {}});
         } else if (std::isfinite(circle.radius)) {
-            const Cell cell{CellCoordinate(circle.centre.x, cellSize),
-                            CellCoordinate(circle.centre.y, cellSize)};
+            const Cell cell{CellCoordinate(circle.centre.x, cellsPerUnit),
+                            CellCoordinate(circle.centre.y, cellsPerUnit)};
             const std::uint32_t layerBit = std::uint32_t{1} << circle.layer;
             Box& box = boxes[circle.layer];
             if ((present & layerBit) == 0) {
@@ -281,10 +294,10 @@ void BroadphaseGrid::PairLargeCircle(const Filed& large, const LayerGrid& grid,
                                      std::vector<CirclePair>& pairs) const {
     // The filed circles it can reach lie in the cells its reach plus the largest filed radius covers.
     const float reach = std::abs(large.radius) + 0.5f * _cellSize;
-    const Cell low{std::max(grid.lowest.x, CellCoordinate(large.centre.x - reach, _cellSize)),
-                   std::max(grid.lowest.z, CellCoordinate(large.centre.y - reach, _cellSize))};
-    const Cell high{std::min(grid.highest.x, CellCoordinate(large.centre.x + reach, _cellSize)),
-                    std::min(grid.highest.z, CellCoordinate(large.centre.y + reach, _cellSize))};
+    const Cell low{std::max(grid.lowest.x, CellCoordinate(large.centre.x - reach, _cellsPerUnit)),
+                   std::max(grid.lowest.z, CellCoordinate(large.centre.y - reach, _cellsPerUnit))};
+    const Cell high{std::min(grid.highest.x, CellCoordinate(large.centre.x + reach, _cellsPerUnit)),
+                    std::min(grid.highest.z, CellCoordinate(large.centre.y + reach, _cellsPerUnit))};
     if (low.x > high.x || low.z > high.z) {
         return;
     }
@@ -307,10 +320,14 @@ void BroadphaseGrid::FindPairs(std::span<const BroadphaseCircle> circles, const 
     if (circles.size() < 2) {
         return;
     }
-    _cellSize = ChooseCellSize(circles);
-    if (!(_cellSize > 0.0f)) {
+    const float diameter = ChooseCellSize(circles);
+    if (!(diameter > 0.0f)) {
         return;  // no circle has a size: none overlaps
     }
+    // A power of two, so that a position times cells per unit is exact: cells are found as a
+    // division would find them, for the price of a product.
+    _cellSize = std::isfinite(diameter) ? PowerOfTwoAtLeast(diameter) : diameter;
+    _cellsPerUnit = 1.0f / _cellSize;
     FileCircles(circles);
 
     for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {

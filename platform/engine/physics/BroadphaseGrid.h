@@ -30,9 +30,9 @@ struct CirclePair {
 // only ever compared with circles of the layers its own meets: layers that ignore themselves (a
 // crowd, the pedestrians) cost nothing among their own members.
 //
-// Cells are as wide as two typical radii (the radius that nine in ten of an even sample of the
-// circles do not exceed); the few circles larger than that are kept apart and each looks at the
-// cells its reach covers.
+// Cells are as wide as the power of two at or above two typical radii (the radius that nine in
+// ten of an even sample of the circles do not exceed); the few circles larger than half a cell
+// are kept apart and each looks at the cells its reach covers.
 // The circles of a layer are numbered cell by cell into buckets, row by row, and copied into them
 // by a counting sort, so that a bucket is read in one sweep. Within a layer that meets itself each
 // circle looks at the later circles of its own cell and at four neighbours ahead, so each pair of
@@ -108,6 +108,7 @@ private:
     void SortPairs(std::size_t circleCount, std::vector<CirclePair>& pairs);
 
     float _cellSize = 1.0f;
+    float _cellsPerUnit = 1.0f;
     std::uint32_t _present = 0;  // the layers that have circles in the grids
     std::array<LayerGrid, kLayerCount> _grids{};
     std::vector<float> _extents;              // scratch of ChooseCellSize

@@ -96,11 +96,11 @@ ContactState& State() {
 }
 
 // How far ahead of the collider it reads the step asks for the memory of a collider's object.
-constexpr std::size_t kLookAhead = 8;
+constexpr std::size_t kLookAhead = 16;
 
-// Asks for the memory the step reads of an object: its layer, near its start, and its transform.
+// Asks for the memory the step reads of an object: its transform, whose first line mostly holds
+// the layer as well (asking for the object's first line too cost more than it saved).
 void Prepare(const SceneObject& object) {
-    __builtin_prefetch(&object);
     __builtin_prefetch(&object.transform());
     __builtin_prefetch(reinterpret_cast<const char*>(&object.transform() + 1) - 1);
 }
