@@ -10,14 +10,16 @@ namespace crowd {
 
 TouchedBySystem::TouchedBySystem(Contexts& contexts, const ITimeService& timeService,
                                  const GeneralSettings& generalSettings, signals::SignalBus& signalBus)
-    : _group(contexts.game().GetGroup(GameMatcher::TouchedBy())),
+    : _context(contexts.game()),
+      _group(contexts.game().GetGroup(GameMatcher::TouchedBy())),
       _timeService(timeService),
       _generalSettings(generalSettings),
-      _signalBus(signalBus) {
-    _cache.reserve(200);
-}
+      _signalBus(signalBus) {}
 
 void TouchedBySystem::Execute() {
+    // Room for every entity there is, so that no crowd fight in play outgrows the copy: the
+    // characters are made when the scene loads, so only the first pass reserves.
+    _cache.reserve(static_cast<std::size_t>(_context.count()));
     const float time = _timeService.Time();
     for (GameEntity* touched : _group.GetEntities(_cache))
         Resolve(*touched, time);

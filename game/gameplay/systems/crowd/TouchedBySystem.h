@@ -31,6 +31,7 @@ private:
     static void SwitchCrowdIfOutnumbered(GameEntity& follower, GameEntity& leader, GameEntity& touchingLeader,
                                          float time);
 
+    const GameContext& _context;
     ecs::Group<GameEntity>& _group;
     // The members copied before the walk, which changes the group; kept so a pass allocates nothing.
     std::vector<GameEntity*> _cache;
