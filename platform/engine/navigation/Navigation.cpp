@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/navigation/AgentWalkList.h"
 #include "platform/engine/navigation/NavigationAgent.h"
 #include "platform/engine/navigation/NavigationArea.h"
 #include "platform/engine/navigation/PathFinder.h"
@@ -20,7 +21,7 @@ namespace engine {
 namespace {
 
 struct NavigationState {
-    ActiveList<NavigationAgent> agents;
+    AgentWalkList walks;
     ActiveList<NavigationArea> areas;
     ActiveList<NavigationObstacle> obstacles;
     bool mapChanged = false;
@@ -123,9 +124,9 @@ void Navigation::Step(float deltaTime) {
     if (walkable == nullptr) {
         return;
     }
-    State().agents.ForEach(
-        [deltaTime, walkable](NavigationAgent& agent) { agent.Advance(deltaTime, *walkable); },
-        [](const NavigationAgent& agent) { agent.Prepare(); });
+    State().walks.ForEach([deltaTime, walkable](Transform& transform, AgentWalk& walk) {
+        walk.Advance(transform, deltaTime, *walkable);
+    });
 }
 
 void Navigation::MapChanged() {
@@ -133,11 +134,12 @@ void Navigation::MapChanged() {
 }
 
 void Navigation::Join(NavigationAgent& agent) {
-    State().agents.Add(agent, agent._slot);
+    agent._walks = &State().walks;
+    agent._walks->Add(agent._slot, agent.transform(), agent._walk);
 }
 
 void Navigation::Leave(NavigationAgent& agent) {
-    State().agents.Remove(agent._slot);
+    agent._walk = State().walks.Remove(agent._slot, agent._walk);
 }
 
 void Navigation::Join(NavigationArea& area) {

@@ -1,11 +1,10 @@
 #include "platform/engine/navigation/NavigationAgent.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
-#include "platform/engine/Transform.h"
 #include "platform/engine/navigation/Navigation.h"
 #include "platform/engine/navigation/PathFinder.h"
 #include "platform/engine/navigation/WalkableMap.h"
@@ -15,10 +14,6 @@ namespace engine {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-
-// A walk that ends at the stopping distance ends a little inside it, so that a test of the
-// distance against the stopping distance holds in spite of rounding.
-constexpr float kStopInside = 0.999f;
 
 Vector3 OnGround(Vector2 point, const WalkableMap& map) {
     return {point.x, map.groundHeight(), point.y};
@@ -47,11 +42,11 @@ bool NavigationAgent::SetDestination(const Vector3& target) {
         return false;
     }
     _destination = OnGround(*to, *map);
-    _nextCorner = 1;
-    _lengthAfterNextCorner = 0.0f;
+    float lengthAfterSecond = 0.0f;
     for (std::size_t i = 2; i < _corners.size(); ++i) {
-        _lengthAfterNextCorner += glm::distance(_corners[i - 1], _corners[i]);
+        lengthAfterSecond += glm::distance(_corners[i - 1], _corners[i]);
     }
+    walk().StartRoute(_corners.data(), static_cast<std::uint32_t>(_corners.size()), lengthAfterSecond);
     return true;
 }
 
@@ -60,10 +55,11 @@ float NavigationAgent::remainingDistance() const {
         return kInfinity;
     }
     const Vector2 here = GroundPoint(position());
-    if (!hasPath()) {
+    const AgentWalk& route = walk();
+    if (!route.hasPath()) {
         return glm::distance(here, GroundPoint(_destination));
     }
-    return glm::distance(here, _corners[_nextCorner]) + _lengthAfterNextCorner;
+    return glm::distance(here, route.corner) + route.lengthAfterNextCorner;
 }
 
 void NavigationAgent::ResetPath() {
@@ -92,68 +88,22 @@ bool NavigationAgent::Warp(const Vector3& target) {
     return true;
 }
 
-Vector3 NavigationAgent::position() const {
-    return transform().position();
-}
-
 void NavigationAgent::OnEnable() {
     Clear();
-    _isStopped = false;
+    _walk.isStopped = false;
     Navigation::Join(*this);
 }
 
 void NavigationAgent::OnDisable() {
     Navigation::Leave(*this);
     Clear();
-    _isStopped = false;
+    _walk.isStopped = false;
 }
 
 void NavigationAgent::Clear() {
     _corners.clear();
-    _nextCorner = 0;
-    _lengthAfterNextCorner = 0.0f;
+    walk().ClearRoute();
     _destination = Vector3(kInfinity);
-    _velocity = Vector3(0.0f);
-}
-
-void NavigationAgent::Advance(float deltaTime, const WalkableMap& map) {
-    if (!hasPath() || _isStopped || !(_speed > 0.0f) || !(deltaTime > 0.0f)) {
-        _velocity = Vector3(0.0f);
-        return;
-    }
-    const Vector2 start = GroundPoint(position());
-    Vector2 here = start;
-    const float remaining = glm::distance(here, _corners[_nextCorner]) + _lengthAfterNextCorner;
-    const float toStop = remaining - std::max(_stoppingDistance, 0.0f) * kStopInside;
-    float budget = _speed * deltaTime;
-    const bool ends = budget >= toStop;
-    if (ends) {
-        budget = std::max(toStop, 0.0f);
-    }
-    while (budget > 0.0f && hasPath()) {
-        const Vector2 corner = _corners[_nextCorner];
-        const float leg = glm::distance(here, corner);
-        if (leg > budget) {
-            here += (corner - here) * (budget / leg);
-            break;
-        }
-        here = corner;
-        budget -= leg;
-        if (++_nextCorner < _corners.size()) {
-            _lengthAfterNextCorner -= glm::distance(corner, _corners[_nextCorner]);
-        }
-    }
-    if (ends) {
-        // Without a stopping distance the walk ends on the destination itself, not beside it.
-        if (!(_stoppingDistance > 0.0f)) {
-            here = _corners.back();
-        }
-        _corners.clear();
-        _nextCorner = 0;
-    }
-    const Vector2 step = (here - start) / deltaTime;
-    _velocity = Vector3(step.x, 0.0f, step.y);
-    transform().position(OnGround(here, map));
 }
 
 }  // namespace engine

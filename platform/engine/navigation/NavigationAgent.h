@@ -5,6 +5,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/navigation/AgentWalkList.h"
 #include "platform/engine/physics/ActiveList.h"
 
 namespace engine {
@@ -27,8 +29,8 @@ public:
     ~NavigationAgent() override;
 
     // Walking speed in units per second.
-    float speed() const { return _speed; }
-    void speed(float value) { _speed = value; }
+    float speed() const { return walk().speed; }
+    void speed(float value) { walk().speed = value; }
     // The agent's size and rank among others (0 the most important). Agents do not avoid each
     // other, so the step keeps both without using them.
     float radius() const { return _radius; }
@@ -36,23 +38,23 @@ public:
     int avoidancePriority() const { return _avoidancePriority; }
     void avoidancePriority(int value) { _avoidancePriority = value; }
     // A walk ends this far (along the route) before the destination.
-    float stoppingDistance() const { return _stoppingDistance; }
-    void stoppingDistance(float value) { _stoppingDistance = value; }
+    float stoppingDistance() const { return walk().stoppingDistance; }
+    void stoppingDistance(float value) { walk().stoppingDistance = value; }
     // A stopped agent keeps its route but does not walk it.
-    bool isStopped() const { return _isStopped; }
-    void isStopped(bool value) { _isStopped = value; }
+    bool isStopped() const { return walk().isStopped; }
+    void isStopped(bool value) { walk().isStopped = value; }
 
     // Finds a route to the walkable point nearest `target` and starts walking it. False, with no
     // destination, when the agent is not active, there is no map or no route.
     bool SetDestination(const Vector3& target);
     const Vector3& destination() const { return _destination; }
-    bool hasPath() const { return _nextCorner < _corners.size(); }
+    bool hasPath() const { return walk().hasPath(); }
     // Routes are found at once, so none is ever pending.
     bool pathPending() const { return false; }
     // Along the route while there is one, straight to the destination after the walk ended.
     float remainingDistance() const;
     // The velocity of the last navigation step's walk (relative moves and warps are not in it).
-    const Vector3& velocity() const { return _velocity; }
+    const Vector3& velocity() const { return walk().velocity; }
     void ResetPath();
 
     // Moves the object by `offset` in the ground plane, sliding along walls; keeps the route.
@@ -60,7 +62,7 @@ public:
     // Puts the object on the walkable point nearest `position` and drops the route. False when
     // the agent is not active or there is no walkable point.
     bool Warp(const Vector3& position);
-    Vector3 position() const;
+    Vector3 position() const { return transform().position(); }
 
 protected:
     void OnEnable() override;
@@ -73,29 +75,20 @@ private:
     // finding one allocates nothing (a longer route grows the room once, and it stays).
     static constexpr std::size_t kReservedCorners = 16;
 
-    // Asks for the memory the next Advance reads: the object's transform and the route's corner.
-    void Prepare() const {
-        __builtin_prefetch(&transform());
-        if (hasPath()) {
-            __builtin_prefetch(&_corners[_nextCorner]);
-        }
-    }
-    // Walks the route for `deltaTime` seconds.
-    void Advance(float deltaTime, const WalkableMap& map);
+    // The walk in the navigation step's list while the agent is listed there, its own otherwise.
+    AgentWalk& walk() { return _slot.listed ? _walks->at(_slot) : _walk; }
+    const AgentWalk& walk() const { return _slot.listed ? _walks->at(_slot) : _walk; }
     void Clear();
 
-    float _speed = 3.5f;
+    // First, beside the component's own fields, so that finding the walk reads one cache line.
+    ActiveListSlot _slot;
+    AgentWalkList* _walks = nullptr;  // the step's list, once the agent joined it
     float _radius = 0.5f;
     int _avoidancePriority = 50;
-    float _stoppingDistance = 0.0f;
-    bool _isStopped = false;
     Vector3 _destination;
-    Vector3 _velocity{0.0f};
-    // The route's corners in the ground plane; the ones before `_nextCorner` are behind.
+    // The storage of the route's corners, which the walk points into; it keeps its room.
     std::vector<Vector2> _corners;
-    std::size_t _nextCorner = 0;
-    float _lengthAfterNextCorner = 0.0f;
-    ActiveListSlot _slot;
+    AgentWalk _walk;
 };
 
 }  // namespace engine

@@ -190,6 +190,42 @@ TEST_F(NavigationAgentTest, WithoutAMapOrWhileInactiveAgentsRefuseToWalk) {
     EXPECT_FALSE(Navigation::SamplePosition({3.0f, 0.0f, 3.0f}, 1.0f).has_value());
 }
 
+// The step keeps the walks of active agents side by side; agents switched off and on between
+// others must each keep finding their own settings and route.
+TEST_F(NavigationAgentTest, AgentsSwitchedOffAndOnKeepTheirSettingsAndLeaveOthersTheirRoutes) {
+    NavigationAgent& first = Walker({2.0f, 0.0f, 2.0f}, 1.0f);
+    NavigationAgent& second = Walker({2.0f, 0.0f, 4.0f}, 2.0f);
+    NavigationAgent& third = Walker({2.0f, 0.0f, 6.0f}, 3.0f);
+    first.stoppingDistance(0.25f);
+    ASSERT_TRUE(first.SetDestination({12.0f, 0.0f, 2.0f}));
+    ASSERT_TRUE(second.SetDestination({12.0f, 0.0f, 4.0f}));
+    ASSERT_TRUE(third.SetDestination({2.0f, 0.0f, 12.0f}));
+    Navigation::Step(kFrame);
+
+    first.enabled(false);
+    first.speed(4.0f);
+    EXPECT_FALSE(first.hasPath());
+    Navigation::Step(kFrame);
+    EXPECT_NEAR(second.velocity().x, 2.0f, 1e-3f);
+    EXPECT_NEAR(third.velocity().z, 3.0f, 1e-3f);
+    EXPECT_NEAR(second.remainingDistance(), 10.0f - 2.0f * 2.0f * kFrame, 1e-4f);
+
+    // Back on, it is listed after the others and starts clean, with the settings it was given.
+    first.isStopped(true);
+    first.enabled(true);
+    EXPECT_FALSE(first.isStopped());
+    EXPECT_FALSE(first.hasPath());
+    EXPECT_EQ(first.speed(), 4.0f);
+    EXPECT_EQ(first.stoppingDistance(), 0.25f);
+    second.enabled(false);
+    ASSERT_TRUE(first.SetDestination({12.0f, 0.0f, 2.0f}));
+    Navigation::Step(kFrame);
+    EXPECT_NEAR(first.velocity().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(third.velocity().z, 3.0f, 1e-3f);
+    EXPECT_EQ(second.velocity(), Vector3(0.0f));
+    EXPECT_EQ(second.speed(), 2.0f);
+}
+
 // Walkers crossing the city from fixed starts, run twice from a fresh scene.
 std::vector<Vector3> RunWalk() {
     Scene scene("Walk");
