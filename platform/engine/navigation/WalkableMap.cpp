@@ -156,20 +156,23 @@ bool WalkableMap::IsClearLine(Vector2 from, Vector2 to) const {
 
 Vector2 WalkableMap::Slide(Vector2 from, Vector2 offset) const {
     Vector2 position = from;
-    position.x += MoveAlongAxis(position, 0, offset.x);
-    position.y += MoveAlongAxis(position, 1, offset.y);
+    GridCell cell = CellAt(from);
+    position.x += MoveAlongAxis(position, cell, 0, offset.x);
+    position.y += MoveAlongAxis(position, cell, 1, offset.y);
     return position;
 }
 
-float WalkableMap::MoveAlongAxis(Vector2 from, int axis, float delta) const {
+float WalkableMap::MoveAlongAxis(Vector2 from, GridCell& cell, int axis, float delta) const {
     if (delta == 0.0f) {
         return 0.0f;
     }
     const int count = axis == 0 ? _width : _depth;
     const float origin = _origin[axis];
     const int step = delta > 0.0f ? 1 : -1;
-    GridCell cell = CellAt(from);
     int& coordinate = axis == 0 ? cell.x : cell.z;
+    const int start = coordinate;
+    // The cell where the whole move ends: also the cell of the moved point, which is worked out
+    // from the same sum.
     const int last = CellCoordinate(from[axis] + delta, origin, _cellSize, count);
     while (coordinate != last) {
         coordinate += step;
@@ -178,7 +181,12 @@ float WalkableMap::MoveAlongAxis(Vector2 from, int axis, float delta) const {
                 origin + static_cast<float>(step > 0 ? coordinate : coordinate + 1) * _cellSize;
             const float allowed = edge - static_cast<float>(step) * kInsetFraction * _cellSize - from[axis];
             // Never backwards: a point already pressed against the wall stays where it is.
-            return allowed * static_cast<float>(step) > 0.0f ? allowed : 0.0f;
+            if (!(allowed * static_cast<float>(step) > 0.0f)) {
+                coordinate = start;
+                return 0.0f;
+            }
+            coordinate = CellCoordinate(from[axis] + allowed, origin, _cellSize, count);
+            return allowed;
         }
     }
     return delta;

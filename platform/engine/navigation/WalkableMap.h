@@ -69,7 +69,9 @@ public:
     Vector2 Slide(Vector2 from, Vector2 offset) const;
 
 private:
-    float MoveAlongAxis(Vector2 from, int axis, float delta) const;
+    // How far `from` moves by `delta` along one axis (0 x, 1 z) before a wall stops it; `cell`,
+    // the cell of `from`, becomes the cell of the moved point.
+    float MoveAlongAxis(Vector2 from, GridCell& cell, int axis, float delta) const;
 
     Vector2 _origin;
     float _cellSize;
