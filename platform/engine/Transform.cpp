@@ -2,11 +2,6 @@
 
 namespace engine {
 
-void Transform::position(const Vector3& value) {
-    const Transform* p = parent();
-    _localPosition = p != nullptr ? p->InverseTransformPoint(value) : value;
-}
-
 Quaternion Transform::rotation() const {
     const Transform* p = parent();
     return p != nullptr ? p->rotation() * _localRotation : _localRotation;

@@ -31,7 +31,9 @@ public:
     Vector3 position() const {
         return _parent != nullptr ? _parent->TransformPoint(_localPosition) : _localPosition;
     }
-    void position(const Vector3& value);
+    void position(const Vector3& value) {
+        _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(value) : value;
+    }
     Quaternion rotation() const;
     void rotation(const Quaternion& value);
     // The world scale: the product of the local scales up the hierarchy.
