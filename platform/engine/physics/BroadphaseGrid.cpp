@@ -301,8 +301,14 @@ void BroadphaseGrid::PairLargeCircle(const Filed& large, const LayerGrid& grid,
     if (low.x > high.x || low.z > high.z) {
         return;
     }
-    // Where the reach covers more cells than the layer has circles, reading them all is cheaper.
-    if (CellsBetween(low.x, high.x) * CellsBetween(low.z, high.z) > grid.circleCount) {
+    // A sweep takes a step a row and reads the circles of the buckets the row covers: only those
+    // of the cells it covers, or where the buckets wrap, all those sharing the buckets. Where
+    // that comes to more than the layer holds, reading the whole layer is cheaper.
+    const std::uint64_t rows = CellsBetween(low.z, high.z);
+    const std::uint64_t buckets = std::uint64_t{grid.bucketMask} + 1;  // of a grid that wraps
+    const bool readAll = grid.wraps ? rows * std::min(CellsBetween(low.x, high.x), buckets) > buckets
+                                    : rows > grid.circleCount;
+    if (readAll) {
         for (std::uint32_t k = grid.begin; k < grid.end; ++k) {
             const Filed& other = _filed[k];
             if (Overlap(large.centre, large.radius, other.centre, other.radius)) {

@@ -150,6 +150,24 @@ TEST(BroadphaseGridTest, NeighboursAreFoundWhereverWrappingBucketsPutTheirCells)
     }
 }
 
+// A large circle reads the cells its reach covers, or a whole layer that holds fewer circles
+// than that: a few circles in a tall column, and a few far apart whose buckets wrap.
+TEST(BroadphaseGridTest, ALargeCircleFindsWhatItCoversInLayersOfFewCircles) {
+    BroadphaseGrid grid;
+    std::vector<CirclePair> pairs;
+    const std::vector circles{Circle(0.5f, 0.5f, 0.5f, 1), Circle(0.5f, 10.5f, 0.5f, 1),
+                              Circle(0.5f, 20.5f, 0.5f, 1), Circle(25.0f, 25.0f, 0.5f, 2),
+                              Circle(-20.0f, 0, 0.5f, 2), Circle(500.0f, 0, 0.5f, 2),
+                              Circle(0, -500.0f, 0.5f, 2), Circle(0.5f, 10.0f, 30.0f, 3),
+                              // Far away, so that the large circle stays one in ten.
+                              Circle(-300.0f, -300.0f, 0.5f, 4), Circle(-310.0f, -300.0f, 0.5f, 4),
+                              Circle(-300.0f, -310.0f, 0.5f, 4)};
+    grid.FindPairs(circles, AllMeet(), pairs);
+    const std::vector<CirclePair> expected = BruteForcePairs(circles, AllMeet());
+    EXPECT_EQ(expected.size(), 5u);
+    EXPECT_EQ(pairs, expected);
+}
+
 TEST(BroadphaseGridTest, TouchingIsNoOverlapAndLayersMustMeetBothWays) {
     BroadphaseGrid grid;
     std::vector<CirclePair> pairs;
