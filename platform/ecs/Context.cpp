@@ -168,24 +168,4 @@ void ContextBase::OnComponentAddedOrRemoved(Entity& entity, int index, IComponen
         groups[i]->HandleEntity(entity, index, component);
 }
 
-void ContextBase::OnComponentReplaced(Entity& entity, int index, IComponent* previous,
-                                      IComponent* replacement) {
-    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)].observed;
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        groups[i]->UpdateEntity(entity, index, previous, replacement);
-}
-
-void ContextBase::CheckChange(Entity& entity, int index, IComponent* component,
-                              const ComponentMask& componentsAfter) {
-    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)].checking;
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        GroupBase* group = groups[i];
-        // A member is asked only when its slot is replaced; an outsider only when it would enter.
-        const bool member = group->ContainsEntity(entity);
-        const bool replacing = component != nullptr && entity.HasComponent(index);
-        if (member == replacing)
-            group->CheckEntry(entity, index, component, componentsAfter);
-    }
-}
-
 }  // namespace ecs

@@ -109,6 +109,28 @@ private:
     std::size_t _setsReservedFor = 0;  // the storage the sets have room for
 };
 
+// Inline, since every replace runs them, mostly over empty lists; like OnComponentAddedOrRemoved
+// they read the lists by position.
+inline void ContextBase::OnComponentReplaced(Entity& entity, int index, IComponent* previous,
+                                             IComponent* replacement) {
+    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)].observed;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        groups[i]->UpdateEntity(entity, index, previous, replacement);
+}
+
+inline void ContextBase::CheckChange(Entity& entity, int index, IComponent* component,
+                                     const ComponentMask& componentsAfter) {
+    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)].checking;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        GroupBase* group = groups[i];
+        // A member is asked only when its slot is replaced; an outsider only when it would enter.
+        const bool member = group->ContainsEntity(entity);
+        const bool replacing = component != nullptr && entity.HasComponent(index);
+        if (member == replacing)
+            group->CheckEntry(entity, index, component, componentsAfter);
+    }
+}
+
 // A context whose entities are of type TEntity.
 template <class TEntity>
 class Context : public ContextBase {
