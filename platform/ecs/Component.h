@@ -79,10 +79,11 @@ private:
 class ComponentTable;
 class ContextBase;
 
-// A cell of a component table: the record of one slot of one entity, or, in the first cell of a
-// block, the table the block belongs to.
+// A cell of a component table: the record of one slot of one entity, or, in the two cells that
+// open a block, the context and the table the block belongs to.
 union TableCell {
     IComponent* component;
+    ContextBase* context;
     ComponentTable* table;
 };
 
@@ -90,8 +91,8 @@ union TableCell {
 // kBlockEntities, and a block's cells are laid out slot by slot: the records of one slot for
 // consecutive entities sit next to each other, so a loop over a group reads them in order, and the
 // rows are long enough for the processor to read ahead. Blocks never move, so an entity reads its
-// records through a pointer to its own cells; the cell before a block's first row points back at
-// the table, so an entity finds its table (and context) from its cells without a field of its own.
+// records through a pointer to its own cells; the two cells before a block's first row point back
+// at the context and the table, so an entity finds them from its cells without fields of its own.
 class ComponentTable {
 public:
     static constexpr std::size_t kBlockEntities = 1024;
@@ -103,7 +104,11 @@ public:
 
     // The table of the entity at `storageSlot` whose cells are `cells`.
     static ComponentTable& Of(const TableCell* cells, std::size_t storageSlot) {
-        return *(cells - storageSlot % kBlockEntities - 1)->table;
+        return *header(cells, storageSlot)[kTableCell].table;
+    }
+    // The context of the entity at `storageSlot` whose cells are `cells`.
+    static ContextBase& ContextOf(const TableCell* cells, std::size_t storageSlot) {
+        return *header(cells, storageSlot)[kContextCell].context;
     }
 
     int totalComponents() const { return static_cast<int>(_totalComponents); }
@@ -114,7 +119,7 @@ public:
     // The cells of the entity at `storageSlot` (within the capacity): the cell of slot `index` is
     // at [index * kBlockEntities]. Valid for the table's life.
     TableCell* cells(std::size_t storageSlot) const {
-        return _blocks[storageSlot / kBlockEntities].get() + 1 + storageSlot % kBlockEntities;
+        return _blocks[storageSlot / kBlockEntities].get() + kHeaderCells + storageSlot % kBlockEntities;
     }
 
     // Room for entities up to this storage slot.
@@ -126,8 +131,10 @@ public:
         _capacity = std::max(storageSlots, std::max(_capacity * 2, kFirstCapacity));
         while (_blocks.size() * kBlockEntities < _capacity) {
             // Every cell starts empty; the first one names the table.
-            _blocks.push_back(std::make_unique<TableCell[]>(1 + _totalComponents * kBlockEntities));
-            _blocks.back()[0].table = this;
+            _blocks.push_back(
+                std::make_unique<TableCell[]>(kHeaderCells + _totalComponents * kBlockEntities));
+            _blocks.back()[kContextCell].context = _context;
+            _blocks.back()[kTableCell].table = this;
         }
     }
 
@@ -135,6 +142,13 @@ private:
     // The first storage of a context is small; it then doubles. Blocks are made as the storage
     // reaches them.
     static constexpr std::size_t kFirstCapacity = 64;
+    static constexpr std::size_t kContextCell = 0;
+    static constexpr std::size_t kTableCell = 1;
+    static constexpr std::size_t kHeaderCells = 2;
+
+    static const TableCell* header(const TableCell* cells, std::size_t storageSlot) {
+        return cells - storageSlot % kBlockEntities - kHeaderCells;
+    }
 
     std::size_t _totalComponents;
     ComponentPool* _pools;

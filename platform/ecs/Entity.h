@@ -72,7 +72,9 @@ private:
     ComponentTable& table() const {
         return ComponentTable::Of(_cells, static_cast<std::size_t>(_storageSlot));
     }
-    ContextBase& context() const { return table().context(); }
+    ContextBase& context() const {
+        return ComponentTable::ContextOf(_cells, static_cast<std::size_t>(_storageSlot));
+    }
     void requireEnabled(const char* action, int index) const {
         if (!_isEnabled)
             throwDisabled(action, index);
