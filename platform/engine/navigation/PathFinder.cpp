@@ -46,6 +46,8 @@ std::uint64_t RouteKey(int start, int goal) {
 
 }  // namespace
 
+PathFinder::OpenList::OpenList(std::size_t cells) : _keys(cells + kHeapArity, kNoKey) {}
+
 void PathFinder::OpenList::Clear() {
     std::fill_n(_keys.begin(), _count, kNoKey);
     _count = 0;
@@ -132,7 +134,8 @@ void PathFinder::RouteCache::Keep(int start, int goal, std::span<const int> wayp
               _cells.begin() + static_cast<std::ptrdiff_t>(slot * kRouteCellsPerSlot));
 }
 
-PathFinder::PathFinder(const WalkableMap& map) : _map(map) {
+PathFinder::PathFinder(const WalkableMap& map)
+    : _map(map), _open(static_cast<std::size_t>(map.width()) * static_cast<std::size_t>(map.depth())) {
     for (std::size_t n = 0; n < std::size(kNeighbours); ++n) {
         _indexSteps[n] = map.CellIndex({kNeighbours[n].dx, kNeighbours[n].dz});
     }

@@ -31,6 +31,9 @@ private:
     // past the last entry hold the largest key, so every entry has four children to compare.
     class OpenList {
     public:
+        // Room for as many entries as the map has cells, so that a search grows the list only in
+        // the rare case that stale entries for improved cells outnumber them.
+        explicit OpenList(std::size_t cells);
         void Clear();
         bool Empty() const { return _count == 0; }
         void Push(float estimate, int cell);
