@@ -5,6 +5,52 @@
 
 namespace crowd {
 
+namespace {
+
+// A step reads records, an agent and a transform that lie apart in memory, each found only through
+// the one before. The loop asks for them ahead of the step, one link per stage and this many
+// members apart, so that a step finds them in the cache instead of waiting on each in turn.
+constexpr int kLookAhead = 4;
+
+using Member = ecs::EntityIterator<GameEntity>;
+
+// A member `distance` members on from `from`, or `end` when the group has no more.
+Member Ahead(Member from, Member end, int distance) {
+    for (int step = 0; step < distance && from != end; ++step)
+        ++from;
+    return from;
+}
+
+// Prefetches through `fetch` for the member at `lead`, if any, and moves `lead` on. The helpers are
+// forced inline: a call whose only effect is a prefetch reads to the optimiser as one without
+// effects, and it drops the call with the prefetch.
+template <class TFetch>
+[[gnu::always_inline]] inline void FetchAndMoveOn(Member& lead, Member end, TFetch fetch) {
+    if (lead == end)
+        return;
+    fetch(**lead);
+    ++lead;
+}
+
+[[gnu::always_inline]] inline void PrefetchRecords(const GameEntity& entity) {
+    __builtin_prefetch(entity.speed());
+    __builtin_prefetch(entity.position());
+    __builtin_prefetch(entity.direction());
+    __builtin_prefetch(entity.navMeshAgent());
+    __builtin_prefetch(entity.previousPosition());
+    __builtin_prefetch(entity.lastDeltaMove());
+}
+
+[[gnu::always_inline]] inline void PrefetchAgent(const GameEntity& entity) {
+    __builtin_prefetch(entity.navMeshAgent()->Value);
+}
+
+[[gnu::always_inline]] inline void PrefetchTransform(const GameEntity& entity) {
+    __builtin_prefetch(&entity.navMeshAgent()->Value->transform());
+}
+
+}  // namespace
+
 MoveSystem::MoveSystem(Contexts& contexts, const ITimeService& timeService)
     : _group(contexts.game().GetGroup(
           GameMatcher::AllOf({GameMatcher::Move(), GameMatcher::Speed(), GameMatcher::Position(),
@@ -13,7 +59,15 @@ MoveSystem::MoveSystem(Contexts& contexts, const ITimeService& timeService)
 
 void MoveSystem::Execute() {
     const float deltaTime = _timeService.SmoothedDeltaTime();
-    for (GameEntity* entity : _group) {
+    const Member end = _group.end();
+    Member transformLead = Ahead(_group.begin(), end, kLookAhead);
+    Member agentLead = Ahead(transformLead, end, kLookAhead);
+    Member recordLead = Ahead(agentLead, end, kLookAhead);
+    for (Member member = _group.begin(); member != end; ++member) {
+        FetchAndMoveOn(recordLead, end, PrefetchRecords);
+        FetchAndMoveOn(agentLead, end, PrefetchAgent);
+        FetchAndMoveOn(transformLead, end, PrefetchTransform);
+        GameEntity* entity = *member;
         const float speed = entity->speed()->Value;
         // A character that stands (the player's leader before the first input) takes no step at all.
         if (speed == 0.0f)
