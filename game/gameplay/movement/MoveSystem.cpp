@@ -45,8 +45,10 @@ template <class TFetch>
     __builtin_prefetch(entity.navMeshAgent()->Value);
 }
 
+// Reads the agent ahead of its step, so it skips an entity that has none.
 [[gnu::always_inline]] inline void PrefetchTransform(const GameEntity& entity) {
-    __builtin_prefetch(&entity.navMeshAgent()->Value->transform());
+    if (const engine::NavigationAgent* agent = entity.navMeshAgent()->Value)
+        __builtin_prefetch(&agent->transform());
 }
 
 }  // namespace
