@@ -47,8 +47,9 @@ void OpenOrDiscard(posix_spawn_file_actions_t& actions, int fd, const std::files
 }  // namespace
 
 CrowdProcess::CrowdProcess(Setup setup) {
-    setup.arguments.insert(setup.arguments.begin(), CROWD_EXECUTABLE);
+    std::string executable = CROWD_EXECUTABLE;
     std::vector<char*> argv = NullTerminated(setup.arguments);
+    argv.insert(argv.begin(), executable.data());
     std::vector<std::string> variables = Environment(setup.environment);
     std::vector<char*> envp = NullTerminated(variables);
 

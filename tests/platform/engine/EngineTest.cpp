@@ -23,13 +23,13 @@ protected:
 
 TEST_F(EngineTest, RunsThePhasesInTheirOrder) {
     // Registered out of order on purpose: the phase decides, then the order of registration.
-    engine.AddHook(FramePhase::Present, [&] { log.push_back("present"); });
-    engine.AddHook(FramePhase::Navigation, [&] { log.push_back("navigation"); });
-    engine.AddHook(FramePhase::Update, [&] { log.push_back("input controller"); });
-    engine.AddHook(FramePhase::Tweens, [&] { log.push_back("tweens"); });
-    engine.AddHook(FramePhase::Update, [&] { log.push_back("system runner"); });
-    engine.AddHook(FramePhase::Scheduler, [&] { log.push_back("scheduler"); });
-    engine.AddHook(FramePhase::Contacts, [&] { log.push_back("contacts"); });
+    engine.AddHook(FramePhase::Present, [&] { log.emplace_back("present"); });
+    engine.AddHook(FramePhase::Navigation, [&] { log.emplace_back("navigation"); });
+    engine.AddHook(FramePhase::Update, [&] { log.emplace_back("input controller"); });
+    engine.AddHook(FramePhase::Tweens, [&] { log.emplace_back("tweens"); });
+    engine.AddHook(FramePhase::Update, [&] { log.emplace_back("system runner"); });
+    engine.AddHook(FramePhase::Scheduler, [&] { log.emplace_back("scheduler"); });
+    engine.AddHook(FramePhase::Contacts, [&] { log.emplace_back("contacts"); });
     engine.AddHook(FramePhase::Input, [&] { log.push_back("input devices"); });
     Scene& scene = engine.scenes().CreateScene("Test");
     scene.CreateObject("view").AddComponent<Recorder>(log, "view");

@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LogManagerTest, SameCategoryGivesTheSameLoggerForEveryHolder) {
     ConsoleCapture console;
     ILog& first = LogManager::GetLogger("LogManagerTest.Shared");
-    ILog& second = LogManager::GetLogger(std::string("LogManagerTest.") + "Shared");
+    std::string category = "LogManagerTest.";
+    category += "Shared";
+    ILog& second = LogManager::GetLogger(category);
     ASSERT_EQ(&first, &second);
 
     second.Info("written");
