@@ -78,12 +78,13 @@ void DailyRewardContext::NotifyRetentionStreak() {
 }
 
 // An index below -1 can only come from an edit of the store outside the game; it would address a
-// cell before the first.
+// cell before the first. It is stored back as no day claimed, so that one check reports it once.
 int DailyRewardContext::LastClaimedIndex() {
     const int index = LocalStorage::GetInt(kLastIndexKey, -1);
     if (index >= -1)
         return index;
     Log().Err("The stored day index " + std::to_string(index) + " is below -1; read as no day claimed");
+    LastClaimedIndex(-1);
     return -1;
 }
 

@@ -212,6 +212,8 @@ TEST_F(DailyRewardContextTest, AStoreChangedOutsideTheGameRestartsTheCycleWithAn
     ASSERT_FALSE(console.lines.empty());
     EXPECT_EQ(console.lines[0].text,
               "[DailyRewardContext]: The stored day index -7 is below -1; read as no day claimed");
+    EXPECT_EQ(console.lines.size(), 1u);  // reported once, and stored back as no day claimed
+    EXPECT_EQ(LocalStorage::GetInt("lastDailyIndex", 0), -1);
 
     console.lines.clear();
     retention.clear();
