@@ -95,7 +95,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const Comm
     auto* playFlag = cli.add_flag(
         "--play", run.keyboard,
         "Steer the crowd with the arrow keys or WASD (in the window, or drawn in this terminal without one; "
-        "there, Ctrl+Q ends the run)");
+        "Ctrl+Q ends the run)");
     auto* inputOption =
         cli.add_option("--input", inputScript,
                        "Play the input script FILE (default without a window: " + defaultRun.string() + ")")

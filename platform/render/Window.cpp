@@ -88,7 +88,7 @@ bool Window::PollEvents(WindowInput& input) {
             open = false;
         input.Handle(event, _width, _height);
     }
-    return open;
+    return open && !input.quitRequested();
 }
 
 void Window::Show(const Image& image, Image* shown) {

@@ -27,7 +27,8 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
 
-    // Hands the events since the last call to `input`; false once the person has closed the window.
+    // Hands the events since the last call to `input`; false once the person has closed the window
+    // or pressed Ctrl+Q.
     bool PollEvents(WindowInput& input);
     // Shows `image` (of the window's size). When `shown` is given, it receives what the window
     // shows, read back from it.

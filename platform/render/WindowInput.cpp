@@ -77,6 +77,9 @@ void WindowInput::Handle(const SDL_Event& event, int width, int height) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_q &&
+                (event.key.keysym.mod & KMOD_CTRL) != 0)
+                _quitRequested = true;
             const int key = KeyOf(event.key.keysym.scancode);
             if (key < 0)
                 return;

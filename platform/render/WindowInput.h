@@ -36,6 +36,8 @@ public:
     std::optional<engine::Vector2> TakeTap();
     // Presses `key` for the next frame, as if it had been typed.
     void PressKey(int key);
+    // Whether Ctrl+Q was pressed: it ends the run, as it does in the terminal.
+    bool quitRequested() const { return _quitRequested; }
 
 private:
     void BeginDrag(engine::Vector2 at);
@@ -52,6 +54,7 @@ private:
     engine::Vector2 _dragNow{0.0f};
     std::optional<engine::Vector2> _tap;
     std::string _typed;
+    bool _quitRequested = false;
 };
 
 }  // namespace render
