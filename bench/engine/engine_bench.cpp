@@ -34,6 +34,7 @@
 #include "platform/engine/navigation/WalkableMap.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/Physics.h"
+#include "tests/platform/engine/navigation/BlockCityMap.h"
 
 namespace engine {
 namespace {
@@ -226,24 +227,8 @@ void BM_NavigationStep(benchmark::State& state) {
 }
 BENCHMARK(BM_NavigationStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Streets 180 wide in cells of 2 between 5 x 5 blocks of 24 set 34 apart, as in the demo city.
-WalkableMap BlockCity() {
-    WalkableMapDesc desc;
-    desc.min = {-90.0f, -90.0f};
-    desc.max = {90.0f, 90.0f};
-    desc.cellSize = 2.0f;
-    desc.buildingClearance = 0.5f;
-    for (int row = -2; row <= 2; ++row) {
-        for (int column = -2; column <= 2; ++column) {
-            const Vector2 centre(static_cast<float>(column) * 34.0f, static_cast<float>(row) * 34.0f);
-            desc.buildings.push_back({centre - 12.0f, centre + 12.0f});
-        }
-    }
-    return WalkableMap(desc);
-}
-
 void BM_RouteSearch(benchmark::State& state) {
-    const WalkableMap map = BlockCity();
+    const WalkableMap map(test_support::BlockCityDesc());
     PathFinder finder(map);
     struct Request {
         Vector2 from;

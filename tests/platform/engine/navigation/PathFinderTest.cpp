@@ -11,8 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/platform/engine/navigation/BlockCityMap.h"
+
 namespace engine {
 namespace {
+
+using test_support::BlockCityDesc;
 
 // Streets 0..20 in cells of 0.5 around a building from (5, 5) to (15, 10).
 WalkableMap BlockMap() {
@@ -160,22 +164,6 @@ std::optional<std::vector<Vector2>> PlainRoute(const WalkableMap& map, Vector2 f
     }
     corners.push_back(to);
     return corners;
-}
-
-// A city of 5 x 5 square blocks between streets 10 wide, in cells of 2.
-WalkableMapDesc BlockCityDesc() {
-    WalkableMapDesc desc;
-    desc.min = {-90.0f, -90.0f};
-    desc.max = {90.0f, 90.0f};
-    desc.cellSize = 2.0f;
-    desc.buildingClearance = 0.5f;
-    for (int row = -2; row <= 2; ++row) {
-        for (int column = -2; column <= 2; ++column) {
-            const Vector2 centre(static_cast<float>(column) * 34.0f, static_cast<float>(row) * 34.0f);
-            desc.buildings.push_back({centre - 12.0f, centre + 12.0f});
-        }
-    }
-    return desc;
 }
 
 // Small buildings strewn at random over a square of 40 in cells of 1: narrow gaps, dead ends,
