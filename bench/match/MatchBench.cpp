@@ -41,7 +41,10 @@ void BM_MatchFrame(benchmark::State& state) {
         settings.GeneralSettings.MatchTimeSeconds = 1.0e6f;  // the match outlasts the measurement
     });
     host.StartMatch();
-    for (int frame = 0; frame < 600; ++frame)  // warm: every pedestrian walks, the crowds form
+    // Warm: 20 seconds of the match, in which every pedestrian walks, the crowds form and each
+    // slot's records reach their working number (a slot first carried by more than a few
+    // entities at once makes room for all of them then, once).
+    for (int frame = 0; frame < 1200; ++frame)
         host.engine().RunFrame();
 
     const std::uint64_t allocationsBefore = bench::AllocationCount();

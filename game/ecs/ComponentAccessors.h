@@ -38,8 +38,9 @@ TRecord* Take(const ecs::Entity& entity, int slot) {
     return pool.empty() ? MakeRecord<TRecord>(pool) : static_cast<TRecord*>(pool.Pop());
 }
 
-// A flag record has no fields, so one shared record serves every entity that carries the flag; a
-// pool may then hold that record more than once. Setting a flag to the value it has does nothing.
+// A flag record has no fields, so one shared record serves every entity that carries the flag, and
+// the slot's pool keeps none: clearing and setting flags never allocates. Setting a flag to the
+// value it has does nothing.
 inline void SetFlag(ecs::Entity& entity, int slot, bool value, ecs::IComponent& shared) {
     if (value == entity.HasComponent(slot))
         return;
@@ -47,8 +48,8 @@ inline void SetFlag(ecs::Entity& entity, int slot, bool value, ecs::IComponent& 
         entity.RemoveComponent(slot);
         return;
     }
-    ecs::ComponentPool& pool = entity.GetComponentPool(slot);
-    entity.AddComponent(slot, pool.empty() ? &shared : pool.Pop());
+    entity.GetComponentPool(slot).Share(shared);
+    entity.AddComponent(slot, &shared);
 }
 
 // The list and the listener type of a listener-list record.

@@ -34,13 +34,15 @@ public:
         _spare.pop_back();
         return component;
     }
+    // Takes back a record the slot no longer holds. The shared record is not kept: every carrier
+    // holds that same one, so keeping it would only pile up copies.
     void Push(IComponent* component) {
-        // Only a shared flag record, given back by many entities, outgrows the room for every
-        // record made; it may come back once per entity of the context.
-        if (_spare.size() == _spare.capacity())
-            _spare.reserve(std::max(_spare.size() * 2, _entities));
-        _spare.push_back(component);
+        if (component != _shared)
+            _spare.push_back(component);
     }
+
+    // The record every carrier of a flag slot shares (a flag has no fields to tell them apart).
+    void Share(IComponent& record) { _shared = &record; }
 
     template <class TComponent>
     TComponent* Make() {
@@ -74,6 +76,7 @@ private:
     std::size_t _entities = 0;
     // Set once the slot has outgrown its first chunk: makes room in the store by the record type.
     void (*_reserve)(ChunkedStore&, std::size_t) = nullptr;
+    IComponent* _shared = nullptr;
 };
 
 class ComponentTable;

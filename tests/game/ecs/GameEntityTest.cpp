@@ -116,7 +116,7 @@ TEST_F(GameEntityTest, SettingAFlagToItsValueDoesNothing) {
     EXPECT_EQ(bot.removed(), 1);
 }
 
-// Flags carry nothing, so one record serves every entity: the pool may hold it several times.
+// Flags carry nothing, so one record serves every entity and the pool keeps no copies of it.
 TEST_F(GameEntityTest, FlaggedEntitiesShareOneRecord) {
     GameEntity* other = game.CreateEntity();
     ecs::IComponent* shared = &GameEntity::botComponent;
@@ -129,7 +129,7 @@ TEST_F(GameEntityTest, FlaggedEntitiesShareOneRecord) {
 
     entity->isBot(false);
     other->isBot(false);
-    EXPECT_EQ(pool.size(), 2u);
+    EXPECT_TRUE(pool.empty());
 
     GameEntity* third = game.CreateEntity();
     GameEntity* fourth = game.CreateEntity();
