@@ -59,7 +59,7 @@ std::uint64_t CellsBetween(std::int32_t low, std::int32_t high) {
 
 float BroadphaseGrid::ChooseCellSize(std::span<const BroadphaseCircle> circles) {
     // The typical radius from an even sample of the circles: a cheap, fixed choice whose only
-    // effect is speed, as circles larger than it are looked at apart.
+    // effect is speed, as circles larger than half a cell are looked at apart.
     const std::size_t stride = std::max<std::size_t>(circles.size() / kCellSizeSamples, 1);
     _extents.clear();
     for (std::size_t i = 0; i < circles.size(); i += stride) {
@@ -67,7 +67,7 @@ float BroadphaseGrid::ChooseCellSize(std::span<const BroadphaseCircle> circles) 
             _extents.push_back(Extent(circles[i]));
         }
     }
-    const auto typical = _extents.begin() + static_cast<std::ptrdiff_t>(_extents.size() * 9 / 10);
+    const auto typical = _extents.begin() + static_cast<std::ptrdiff_t>(_extents.size() / 2);
     if (!_extents.empty()) {
         std::nth_element(_extents.begin(), typical, _extents.end());
         if (*typical > 0.0f) {
@@ -100,6 +100,10 @@ void BroadphaseGrid::LayOutGrid(LayerGrid& grid) const {
     grid.rowLength = static_cast<std::uint32_t>(std::min<std::uint64_t>(rowLength, buckets));
 }
 
+BroadphaseGrid::Cell BroadphaseGrid::LargeCell(Vector2 centre) const {
+    return {CellCoordinate(centre.x, _largeCellsPerUnit), CellCoordinate(centre.y, _largeCellsPerUnit)};
+}
+
 void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
     const auto count = static_cast<std::uint32_t>(circles.size());
     _placements.resize(count);
@@ -113,14 +117,24 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
         Cell lowest;
         Cell highest;
         std::uint32_t circleCount;
+        void Add(Cell cell) {
+            lowest = {std::min(lowest.x, cell.x), std::min(lowest.z, cell.z)};
+            highest = {std::max(highest.x, cell.x), std::max(highest.z, cell.z)};
+            ++circleCount;
+        }
     };
-    std::array<Box, kLayerCount> boxes;  // of the layers in `present` only
+    std::array<Box, kLayerCount + 1> boxes;  // of the layers in `present` and, if any, the large circles
     std::uint32_t present = 0;
+    std::uint32_t largeLayers = 0;
+    float largestExtent = 0.0f;
     for (std::uint32_t i = 0; i < count; ++i) {
         const BroadphaseCircle& circle = circles[i];
-        std::uint8_t layer = kApart;
+        std::uint8_t grid = kApart;
         if (std::isfinite(circle.radius) && Extent(circle) > largestFiled) {
-            _large.push_back({circle.centre, circle.radius, i, {}});
+            _large.push_back(i);
+            largeLayers |= std::uint32_t{1} << circle.layer;
+            largestExtent = std::max(largestExtent, Extent(circle));
+            grid = kLargeGrid;
         } else if (std::isfinite(circle.radius)) {
             const Cell cell{CellCoordinate(circle.centre.x, cellsPerUnit),
                             CellCoordinate(circle.centre.y, cellsPerUnit)};
@@ -130,35 +144,54 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
                 present |= layerBit;
                 box = {cell, cell, 0};
             }
-            box.lowest = {std::min(box.lowest.x, cell.x), std::min(box.lowest.z, cell.z)};
-            box.highest = {std::max(box.highest.x, cell.x), std::max(box.highest.z, cell.z)};
-            ++box.circleCount;
-            layer = static_cast<std::uint8_t>(circle.layer);
+            box.Add(cell);
+            grid = static_cast<std::uint8_t>(circle.layer);
             placements[i].cell = cell;
         }
-        placements[i].layer = layer;
+        placements[i].grid = grid;
     }
     _present = present;
+    _largeLayers = largeLayers;
+    // The coarse cells hold a large circle and whatever it can reach from the cells around: two
+    // large circles, or a large one and a filed one, are less than two coarse cells apart.
+    const float largeCell = largestExtent + largestFiled;
+    _largeCellsPerUnit = std::isfinite(largeCell) ? 1.0f / PowerOfTwoAtLeast(largeCell) : 0.0f;
+    Box& largeBox = boxes[kLargeGrid];
+    for (std::size_t k = 0; k < _large.size(); ++k) {
+        const std::uint32_t i = _large[k];
+        const Cell cell = LargeCell(circles[i].centre);
+        if (k == 0) {
+            largeBox = {cell, cell, 0};
+        }
+        largeBox.Add(cell);
+        placements[i].cell = cell;
+    }
 
-    // Where each layer's cells go among the buckets.
+    // Where each grid's cells go among the buckets.
     struct Layout {
         Cell lowest;
         std::uint32_t rowLength;
         std::uint32_t bucketMask;
         std::uint32_t firstBucket;
     };
-    std::array<Layout, kLayerCount> layouts;  // of the layers in `present` only
+    std::array<Layout, kLayerCount + 1> layouts;  // of the grids in `boxes` only
     std::size_t buckets = 0;
-    for (std::uint32_t layers = present; layers != 0; layers &= layers - 1) {
-        const auto layer = static_cast<std::size_t>(std::countr_zero(layers));
-        LayerGrid& grid = _grids[layer];
-        grid = {boxes[layer].lowest, boxes[layer].highest};
-        grid.circleCount = boxes[layer].circleCount;
+    const auto layOut = [&](std::size_t index) {
+        LayerGrid& grid = _grids[index];
+        grid = {boxes[index].lowest, boxes[index].highest};
+        grid.circleCount = boxes[index].circleCount;
         LayOutGrid(grid);
         grid.firstBucket = static_cast<std::uint32_t>(buckets);
         buckets += grid.wraps ? std::size_t{grid.bucketMask} + 1
                               : std::size_t{grid.rowLength} * CellsBetween(grid.lowest.z, grid.highest.z);
-        layouts[layer] = {grid.lowest, grid.rowLength, grid.bucketMask, grid.firstBucket};
+        layouts[index] = {grid.lowest, grid.rowLength, grid.bucketMask, grid.firstBucket};
+    };
+    for (std::uint32_t layers = present; layers != 0; layers &= layers - 1) {
+        layOut(static_cast<std::size_t>(std::countr_zero(layers)));
+    }
+    _grids[kLargeGrid] = {};
+    if (!_large.empty()) {
+        layOut(kLargeGrid);
     }
     // Counted bucket by bucket, then each bucket filled from its end, later circles first: that
     // leaves its circles in index order and its count where it begins.
@@ -166,10 +199,10 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
     std::uint32_t* const bucketStart = _bucketStart.data();
     for (std::uint32_t i = 0; i < count; ++i) {
         Placement& placement = placements[i];
-        if (placement.layer == kApart) {
+        if (placement.grid == kApart) {
             continue;
         }
-        const Layout& layout = layouts[placement.layer];
+        const Layout& layout = layouts[placement.grid];
         const auto x =
             static_cast<std::uint32_t>(placement.cell.x) - static_cast<std::uint32_t>(layout.lowest.x);
         const auto z =
@@ -186,22 +219,25 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
     Filed* const filedCircles = _filed.data();
     for (std::uint32_t i = count; i-- > 0;) {
         const Placement& placement = placements[i];
-        if (placement.layer != kApart) {
+        if (placement.grid != kApart) {
             filedCircles[--bucketStart[placement.bucket]] = {circles[i].centre, circles[i].radius, i,
                                                              placement.cell};
         }
     }
-    for (std::uint32_t layers = present; layers != 0; layers &= layers - 1) {
-        LayerGrid& grid = _grids[static_cast<std::size_t>(std::countr_zero(layers))];
+    const auto locate = [&](LayerGrid& grid) {
         grid.begin = bucketStart[grid.firstBucket];
         grid.end = grid.begin + grid.circleCount;
+    };
+    for (std::uint32_t layers = present; layers != 0; layers &= layers - 1) {
+        locate(_grids[static_cast<std::size_t>(std::countr_zero(layers))]);
     }
+    locate(_grids[kLargeGrid]);
 }
 
 template <class Visit>
 void BroadphaseGrid::ForEachInCells(const LayerGrid& grid, Cell low, Cell high, std::uint32_t from,
                                     Visit&& visit) const {
-    // A layer's circles all lie within its box of cells.
+    // A grid's circles all lie within its box of cells (a grid looked at has circles).
     low = {std::max(low.x, grid.lowest.x), std::max(low.z, grid.lowest.z)};
     high = {std::min(high.x, grid.highest.x), std::min(high.z, grid.highest.z)};
     if (low.x > high.x || low.z > high.z) {
@@ -242,10 +278,11 @@ void BroadphaseGrid::ForEachInCells(const LayerGrid& grid, Cell low, Cell high, 
     }
 }
 
+template <class Meets>
 void BroadphaseGrid::PairWithCells(const Filed& circle, const LayerGrid& grid, Cell low, Cell high,
-                                   std::uint32_t from, std::vector<CirclePair>& pairs) const {
+                                   std::uint32_t from, Meets&& meets, std::vector<CirclePair>& pairs) const {
     ForEachInCells(grid, low, high, from, [&](const Filed& other) {
-        if (Overlap(circle.centre, circle.radius, other.centre, other.radius)) {
+        if (meets(other) && Overlap(circle.centre, circle.radius, other.centre, other.radius)) {
             AddPair(circle.index, other.index, pairs);
         }
     });
@@ -254,31 +291,38 @@ void BroadphaseGrid::PairWithCells(const Filed& circle, const LayerGrid& grid, C
 void BroadphaseGrid::PairWithinLayer(const LayerGrid& grid, std::vector<CirclePair>& pairs) const {
     // The later circles of the circle's own cell and those of the four neighbours ahead (the next
     // cell of its row and three of the row after): every pair of neighbouring cells once.
+    const auto any = [](const Filed&) { return true; };
     for (std::uint32_t k = grid.begin; k < grid.end; ++k) {
         const Filed& circle = _filed[k];
         const Cell cell = circle.cell;
-        PairWithCells(circle, grid, cell, cell, k + 1, pairs);
-        PairWithCells(circle, grid, {cell.x + 1, cell.z}, {cell.x + 1, cell.z}, 0, pairs);
-        PairWithCells(circle, grid, {cell.x - 1, cell.z + 1}, {cell.x + 1, cell.z + 1}, 0, pairs);
+        PairWithCells(circle, grid, cell, cell, k + 1, any, pairs);
+        PairWithCells(circle, grid, {cell.x + 1, cell.z}, {cell.x + 1, cell.z}, 0, any, pairs);
+        PairWithCells(circle, grid, {cell.x - 1, cell.z + 1}, {cell.x + 1, cell.z + 1}, 0, any, pairs);
     }
 }
 
-void BroadphaseGrid::PairAcrossLayers(const LayerGrid& few, const LayerGrid& many,
-                                      std::vector<CirclePair>& pairs) const {
-    // Boxes more than a cell apart hold no pair.
-    if (few.lowest.x > many.highest.x + 1 || many.lowest.x > few.highest.x + 1 ||
-        few.lowest.z > many.highest.z + 1 || many.lowest.z > few.highest.z + 1) {
-        return;
-    }
+template <class CellOf, class Meets>
+void BroadphaseGrid::PairRuns(const LayerGrid& few, const LayerGrid& many, CellOf&& cellOf, Meets&& meets,
+                              std::vector<CirclePair>& pairs) const {
     // The circles of one cell lie side by side (in runs, when the buckets wrap), and a crowd packs
     // many into a cell: the nine cells around a run are read once for all of it.
+    if (few.begin == few.end) {
+        return;
+    }
+    Cell next = cellOf(_filed[few.begin]);
     for (std::uint32_t k = few.begin; k < few.end;) {
-        const Cell cell = _filed[k].cell;
+        const Cell cell = next;
         std::uint32_t runEnd = k + 1;
-        while (runEnd < few.end && _filed[runEnd].cell == cell) {
-            ++runEnd;
+        for (; runEnd < few.end; ++runEnd) {
+            next = cellOf(_filed[runEnd]);
+            if (!(next == cell)) {
+                break;
+            }
         }
         ForEachInCells(many, {cell.x - 1, cell.z - 1}, {cell.x + 1, cell.z + 1}, 0, [&](const Filed& other) {
+            if (!meets(other)) {
+                return;
+            }
             for (std::uint32_t j = k; j < runEnd; ++j) {
                 const Filed& circle = _filed[j];
                 if (Overlap(circle.centre, circle.radius, other.centre, other.radius)) {
@@ -290,25 +334,52 @@ void BroadphaseGrid::PairAcrossLayers(const LayerGrid& few, const LayerGrid& man
     }
 }
 
-void BroadphaseGrid::PairLargeCircle(const Filed& large, const LayerGrid& grid,
-                                     std::vector<CirclePair>& pairs) const {
-    // The filed circles it can reach lie in the cells its reach plus the largest filed radius covers.
-    const float reach = std::abs(large.radius) + 0.5f * _cellSize;
-    const Cell low{std::max(grid.lowest.x, CellCoordinate(large.centre.x - reach, _cellsPerUnit)),
-                   std::max(grid.lowest.z, CellCoordinate(large.centre.y - reach, _cellsPerUnit))};
-    const Cell high{std::min(grid.highest.x, CellCoordinate(large.centre.x + reach, _cellsPerUnit)),
-                    std::min(grid.highest.z, CellCoordinate(large.centre.y + reach, _cellsPerUnit))};
-    if (low.x > high.x || low.z > high.z) {
+void BroadphaseGrid::PairAcrossLayers(const LayerGrid& few, const LayerGrid& many,
+                                      std::vector<CirclePair>& pairs) const {
+    // Boxes more than a cell apart hold no pair.
+    if (few.lowest.x > many.highest.x + 1 || many.lowest.x > few.highest.x + 1 ||
+        few.lowest.z > many.highest.z + 1 || many.lowest.z > few.highest.z + 1) {
         return;
     }
+    PairRuns(
+        few, many, [](const Filed& circle) { return circle.cell; }, [](const Filed&) { return true; }, pairs);
+}
+
+void BroadphaseGrid::FindLargeReaches() {
+    // The filed circles a large one can reach lie in the cells its reach plus the largest filed
+    // radius covers.
+    const LayerGrid& grid = _grids[kLargeGrid];
+    _largeReaches.clear();
+    for (std::uint32_t k = grid.begin; k < grid.end; ++k) {
+        const Filed& large = _filed[k];
+        const float reach = std::abs(large.radius) + 0.5f * _cellSize;
+        _largeReaches.push_back({{CellCoordinate(large.centre.x - reach, _cellsPerUnit),
+                                  CellCoordinate(large.centre.y - reach, _cellsPerUnit)},
+                                 {CellCoordinate(large.centre.x + reach, _cellsPerUnit),
+                                  CellCoordinate(large.centre.y + reach, _cellsPerUnit)}});
+    }
+}
+
+bool BroadphaseGrid::CellsInReach(std::uint32_t k, const LayerGrid& grid, Cell& low, Cell& high) const {
+    const Reach& reach = _largeReaches[k - _grids[kLargeGrid].begin];
+    low = {std::max(grid.lowest.x, reach.low.x), std::max(grid.lowest.z, reach.low.z)};
+    high = {std::min(grid.highest.x, reach.high.x), std::min(grid.highest.z, reach.high.z)};
+    return low.x <= high.x && low.z <= high.z;
+}
+
+bool BroadphaseGrid::ReadsWholeLayer(const LayerGrid& grid, Cell low, Cell high) {
     // A sweep takes a step a row and reads the circles of the buckets the row covers: only those
     // of the cells it covers, or where the buckets wrap, all those sharing the buckets. Where
     // that comes to more than the layer holds, reading the whole layer is cheaper.
     const std::uint64_t rows = CellsBetween(low.z, high.z);
     const std::uint64_t buckets = std::uint64_t{grid.bucketMask} + 1;  // of a grid that wraps
-    const bool readAll = grid.wraps ? rows * std::min(CellsBetween(low.x, high.x), buckets) > buckets
-                                    : rows > grid.circleCount;
-    if (readAll) {
+    return grid.wraps ? rows * std::min(CellsBetween(low.x, high.x), buckets) > buckets
+                      : rows > grid.circleCount;
+}
+
+void BroadphaseGrid::PairLargeCircle(const Filed& large, const LayerGrid& grid, Cell low, Cell high,
+                                     std::vector<CirclePair>& pairs) const {
+    if (ReadsWholeLayer(grid, low, high)) {
         for (std::uint32_t k = grid.begin; k < grid.end; ++k) {
             const Filed& other = _filed[k];
             if (Overlap(large.centre, large.radius, other.centre, other.radius)) {
@@ -317,7 +388,55 @@ void BroadphaseGrid::PairLargeCircle(const Filed& large, const LayerGrid& grid,
         }
         return;
     }
-    PairWithCells(large, grid, low, high, 0, pairs);
+    PairWithCells(
+        large, grid, low, high, 0, [](const Filed&) { return true; }, pairs);
+}
+
+void BroadphaseGrid::PairLayerWithLarge(std::uint32_t layer, std::span<const BroadphaseCircle> circles,
+                                        const LayerMasks& meets, std::vector<CirclePair>& pairs) const {
+    const LayerGrid& grid = _grids[layer];
+    const LayerGrid& largeGrid = _grids[kLargeGrid];
+    const auto meetsLayer = [&](const Filed& large) {
+        return Meet(meets, layer, circles[large.index].layer);
+    };
+    // What each large circle would read of the layer: a step a row of the cells it reaches, or
+    // the whole layer. Looking the large circles up instead costs each run of the layer's
+    // circles about three sweeps of the coarse grid.
+    std::uint64_t scanning = 0;
+    for (std::uint32_t k = largeGrid.begin; k < largeGrid.end; ++k) {
+        Cell low;
+        Cell high;
+        if (meetsLayer(_filed[k]) && CellsInReach(k, grid, low, high)) {
+            scanning += ReadsWholeLayer(grid, low, high) ? grid.circleCount : CellsBetween(low.z, high.z);
+        }
+    }
+    if (scanning > 3 * std::uint64_t{grid.circleCount}) {
+        PairRuns(
+            grid, largeGrid, [this](const Filed& circle) { return LargeCell(circle.centre); }, meetsLayer,
+            pairs);
+        return;
+    }
+    for (std::uint32_t k = largeGrid.begin; k < largeGrid.end; ++k) {
+        Cell low;
+        Cell high;
+        if (meetsLayer(_filed[k]) && CellsInReach(k, grid, low, high)) {
+            PairLargeCircle(_filed[k], grid, low, high, pairs);
+        }
+    }
+}
+
+void BroadphaseGrid::PairLargeCircles(std::span<const BroadphaseCircle> circles, const LayerMasks& meets,
+                                      std::vector<CirclePair>& pairs) const {
+    // Two large circles are less than two coarse cells apart: each looks at the later circles of
+    // the 25 cells around its own, so each pair is seen once.
+    const LayerGrid& grid = _grids[kLargeGrid];
+    for (std::uint32_t k = grid.begin; k < grid.end; ++k) {
+        const Filed& large = _filed[k];
+        const std::uint32_t layer = circles[large.index].layer;
+        PairWithCells(
+            large, grid, {large.cell.x - 2, large.cell.z - 2}, {large.cell.x + 2, large.cell.z + 2}, k + 1,
+            [&](const Filed& other) { return Meet(meets, layer, circles[other.index].layer); }, pairs);
+    }
 }
 
 void BroadphaseGrid::FindPairs(std::span<const BroadphaseCircle> circles, const LayerMasks& meets,
@@ -335,6 +454,7 @@ void BroadphaseGrid::FindPairs(std::span<const BroadphaseCircle> circles, const 
     _cellSize = std::isfinite(diameter) ? PowerOfTwoAtLeast(diameter) : diameter;
     _cellsPerUnit = 1.0f / _cellSize;
     FileCircles(circles);
+    FindLargeReaches();
 
     for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {
         const auto layer = static_cast<std::uint32_t>(std::countr_zero(layers));
@@ -354,24 +474,11 @@ void BroadphaseGrid::FindPairs(std::span<const BroadphaseCircle> circles, const 
                 PairAcrossLayers(otherGrid, grid, pairs);
             }
         }
-    }
-    for (std::size_t a = 0; a < _large.size(); ++a) {
-        const Filed& large = _large[a];
-        const std::uint32_t layer = circles[large.index].layer;
-        for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {
-            const auto other = static_cast<std::uint32_t>(std::countr_zero(layers));
-            if (Meet(meets, layer, other)) {
-                PairLargeCircle(large, _grids[other], pairs);
-            }
-        }
-        for (std::size_t b = a + 1; b < _large.size(); ++b) {
-            const Filed& second = _large[b];
-            if (Meet(meets, layer, circles[second.index].layer) &&
-                Overlap(large.centre, large.radius, second.centre, second.radius)) {
-                AddPair(large.index, second.index, pairs);
-            }
+        if ((meets[layer] & _largeLayers) != 0) {
+            PairLayerWithLarge(layer, circles, meets, pairs);
         }
     }
+    PairLargeCircles(circles, meets, pairs);
     SortPairs(circles.size(), pairs);
 }
 
@@ -379,9 +486,10 @@ void BroadphaseGrid::Reserve(std::size_t circles, std::size_t pairs) {
     _extents.reserve(2 * kCellSizeSamples);  // an even sample is at most twice as large
     _placements.reserve(circles);
     _large.reserve(circles);
+    _largeReaches.reserve(circles);
     _filed.reserve(circles);
-    // A layer's buckets are at most eight per circle and 64 more (see LayOutGrid).
-    _bucketStart.reserve(8 * circles + 64 * std::size_t{kLayerCount} + 1);
+    // A grid's buckets are at most eight per circle and 64 more (see LayOutGrid).
+    _bucketStart.reserve(8 * circles + 64 * (std::size_t{kLayerCount} + 1) + 1);
     _sortedPairs.reserve(pairs);
 }
 

@@ -30,9 +30,12 @@ struct CirclePair {
 // only ever compared with circles of the layers its own meets: layers that ignore themselves (a
 // crowd, the pedestrians) cost nothing among their own members.
 //
-// Cells are as wide as the power of two at or above two typical radii (the radius that nine in
-// ten of an even sample of the circles do not exceed); the few circles larger than half a cell
-// are kept apart and each looks at the cells its reach covers.
+// Cells are as wide as the power of two at or above two typical radii (the radius that half of an
+// even sample of the circles do not exceed). The circles larger than half a cell (a city's
+// buildings, a grown crowd's leader) are filed apart, all layers together, in a coarse grid whose
+// cells are as wide as the largest of them reaches. Against a layer, either each large circle
+// reads the layer's cells its reach covers, or the layer's circles look up the large ones in the
+// coarse cells around them: whichever reads fewer cells and circles.
 // The circles of a layer are numbered cell by cell into buckets, row by row, and copied into them
 // by a counting sort, so that a bucket is read in one sweep. Within a layer that meets itself each
 // circle looks at the later circles of its own cell and at four neighbours ahead, so each pair of
@@ -69,13 +72,14 @@ private:
         std::uint32_t index;
         Cell cell;
     };
-    // Where a circle goes: the grid it is filed in (or kApart), and there its cell and bucket.
+    // Where a circle goes: the grid it is filed in (a layer's, kLargeGrid or kApart), and there its
+    // cell and bucket.
     struct Placement {
         Cell cell;
         std::uint32_t bucket;
-        std::uint8_t layer;
+        std::uint8_t grid;
     };
-    // The grid of one layer: its box of cells and where its buckets and circles lie.
+    // A grid of cells: its box of cells and where its buckets and circles lie.
     struct LayerGrid {
         Cell lowest;
         Cell highest;
@@ -88,34 +92,62 @@ private:
         std::uint32_t end = 0;
     };
 
-    static constexpr std::uint8_t kApart = 0xFF;  // the layer of a circle not filed in the grids
+    static constexpr std::uint8_t kLargeGrid = kLayerCount;  // the coarse grid of the large circles
+    static constexpr std::uint8_t kApart = 0xFF;             // a circle filed in no grid
     static constexpr std::size_t kCellSizeSamples = 64;
 
     float ChooseCellSize(std::span<const BroadphaseCircle> circles);
     void FileCircles(std::span<const BroadphaseCircle> circles);
     void LayOutGrid(LayerGrid& grid) const;
+    // The cell of the large circles' coarse grid that holds `centre`.
+    Cell LargeCell(Vector2 centre) const;
     // Calls `visit(const Filed&)` for the circles of the cells `low`..`high` in `grid` that lie
     // from `from` on in `_filed`.
     template <class Visit>
     void ForEachInCells(const LayerGrid& grid, Cell low, Cell high, std::uint32_t from, Visit&& visit) const;
     // Adds the pairs of `circle` with the circles of the cells `low`..`high` in `grid` that lie
-    // from `from` on.
+    // from `from` on and that `meets(other)` lets it meet.
+    template <class Meets>
     void PairWithCells(const Filed& circle, const LayerGrid& grid, Cell low, Cell high, std::uint32_t from,
-                       std::vector<CirclePair>& pairs) const;
+                       Meets&& meets, std::vector<CirclePair>& pairs) const;
     void PairWithinLayer(const LayerGrid& grid, std::vector<CirclePair>& pairs) const;
+    // Each run of circles of `few` that share a cell (as `cellOf(const Filed&)` gives it) reads the
+    // nine cells around that cell in `many` once, for the candidates `meets(other)` accepts.
+    template <class CellOf, class Meets>
+    void PairRuns(const LayerGrid& few, const LayerGrid& many, CellOf&& cellOf, Meets&& meets,
+                  std::vector<CirclePair>& pairs) const;
     void PairAcrossLayers(const LayerGrid& few, const LayerGrid& many, std::vector<CirclePair>& pairs) const;
-    void PairLargeCircle(const Filed& large, const LayerGrid& grid, std::vector<CirclePair>& pairs) const;
+    // The pairs of the large circles with the circles of one layer, and among themselves.
+    void PairLayerWithLarge(std::uint32_t layer, std::span<const BroadphaseCircle> circles,
+                            const LayerMasks& meets, std::vector<CirclePair>& pairs) const;
+    void PairLargeCircles(std::span<const BroadphaseCircle> circles, const LayerMasks& meets,
+                          std::vector<CirclePair>& pairs) const;
+    // The cells a large circle can reach a filed one from, for each circle of the large grid.
+    void FindLargeReaches();
+    // Those cells of the large circle at `k` in `_filed` that lie in `grid`'s box; false when none.
+    bool CellsInReach(std::uint32_t k, const LayerGrid& grid, Cell& low, Cell& high) const;
+    // Whether reading those cells costs more than reading the whole layer.
+    static bool ReadsWholeLayer(const LayerGrid& grid, Cell low, Cell high);
+    void PairLargeCircle(const Filed& large, const LayerGrid& grid, Cell low, Cell high,
+                         std::vector<CirclePair>& pairs) const;
     void SortPairs(std::size_t circleCount, std::vector<CirclePair>& pairs);
 
     float _cellSize = 1.0f;
     float _cellsPerUnit = 1.0f;
-    std::uint32_t _present = 0;  // the layers that have circles in the grids
-    std::array<LayerGrid, kLayerCount> _grids{};
-    std::vector<float> _extents;              // scratch of ChooseCellSize
-    std::vector<Placement> _placements;       // by index
-    std::vector<Filed> _large;                // the circles kept apart, by index
+    float _largeCellsPerUnit = 1.0f;
+    std::uint32_t _present = 0;                       // the layers that have circles in their grids
+    std::uint32_t _largeLayers = 0;                   // the layers that have large circles
+    std::array<LayerGrid, kLayerCount + 1> _grids{};  // by layer, then the large circles' grid
+    std::vector<float> _extents;                      // scratch of ChooseCellSize
+    std::vector<Placement> _placements;               // by index
+    std::vector<std::uint32_t> _large;                // the indices of the large circles
+    struct Reach {
+        Cell low;
+        Cell high;
+    };
+    std::vector<Reach> _largeReaches;         // in the large grid's order
     std::vector<std::uint32_t> _bucketStart;  // where each bucket begins in `_filed`
-    std::vector<Filed> _filed;                // layer by layer, bucket by bucket, by index within one
+    std::vector<Filed> _filed;                // grid by grid, bucket by bucket, by index within one
     std::vector<CirclePair> _sortedPairs;
 };
 

@@ -96,14 +96,21 @@ INSTANTIATE_TEST_SUITE_P(Layouts, BroadphaseGridLayoutTest, ::testing::ValuesIn(
                          });
 
 // Crowds packed tens to a cell, each on a layer that ignores itself, among lone circles spread
-// thinly over a wide field (a grid whose buckets wrap) and a few large circles: the shape of a
-// match. Several seeds, so that reads of a row that wrap round the last bucket happen too.
-TEST(BroadphaseGridTest, PackedCrowdsAmongThinlySpreadCirclesFindTheOverlapsThatCheckingEveryPairFinds) {
+// thinly over a wide field (a grid whose buckets wrap) and large circles: the shape of a match.
+// A few large circles each read the cells they reach; a city of them is looked up from the
+// others. The large ones lie on two layers, one of which meets neither itself nor the lone
+// circles. Several seeds, so that reads of a row that wrap round the last bucket happen too.
+class BroadphaseGridMatchTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(BroadphaseGridMatchTest,
+       PackedCrowdsAmongThinlySpreadCirclesFindTheOverlapsThatCheckingEveryPairFinds) {
     constexpr std::uint32_t kLoneLayer = 4;
+    constexpr std::uint32_t kAloofLayer = 5;
     BroadphaseGrid::LayerMasks meets = AllMeet();
     for (std::uint32_t layer = 1; layer <= kLoneLayer; ++layer) {
         meets[layer] &= ~(1u << layer);
     }
+    meets[kAloofLayer] &= ~(1u << kAloofLayer | 1u << kLoneLayer);
     BroadphaseGrid grid;
     std::vector<CirclePair> pairs;
     for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -123,14 +130,20 @@ TEST(BroadphaseGridTest, PackedCrowdsAmongThinlySpreadCirclesFindTheOverlapsThat
                     Circle(centre.x + packed(generator), centre.y + packed(generator), 0.5f, crowd));
             }
         }
-        for (int i = 0; i < 10; ++i) {
-            circles.push_back(Circle(field(generator), field(generator), 15.0f, 0));
+        for (int i = 0; i < GetParam(); ++i) {
+            circles.push_back(Circle(field(generator), field(generator), i % 3 == 0 ? 4.0f : 15.0f,
+                                     i % 4 == 0 ? kAloofLayer : 0));
         }
         std::shuffle(circles.begin(), circles.end(), generator);
         grid.FindPairs(circles, meets, pairs);
         EXPECT_EQ(pairs, BruteForcePairs(circles, meets)) << "seed " << seed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LargeCircles, BroadphaseGridMatchTest, ::testing::Values(10, 150),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 10 ? std::string("Few") : std::string("ACity");
+                         });
 
 // A few circles far apart along a row share buckets that wrap round; the neighbours of a circle
 // are found wherever the cells around it fall among those buckets.
@@ -159,7 +172,7 @@ TEST(BroadphaseGridTest, ALargeCircleFindsWhatItCoversInLayersOfFewCircles) {
                               Circle(0.5f, 20.5f, 0.5f, 1), Circle(25.0f, 25.0f, 0.5f, 2),
                               Circle(-20.0f, 0, 0.5f, 2), Circle(500.0f, 0, 0.5f, 2),
                               Circle(0, -500.0f, 0.5f, 2), Circle(0.5f, 10.0f, 30.0f, 3),
-                              // Far away, so that the large circle stays one in ten.
+                              // Far away, so that the large circle stays one of few.
                               Circle(-300.0f, -300.0f, 0.5f, 4), Circle(-310.0f, -300.0f, 0.5f, 4),
                               Circle(-300.0f, -310.0f, 0.5f, 4)};
     grid.FindPairs(circles, AllMeet(), pairs);
