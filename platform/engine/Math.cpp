@@ -19,11 +19,6 @@ float Clamp01(float t) {
 
 }  // namespace
 
-Vector3 Normalize(const Vector3& v) {
-    const float length = Magnitude(v);
-    return length > kNormalizeEpsilon ? v / length : Vector3(0.0f);
-}
-
 float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }

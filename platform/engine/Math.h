@@ -42,8 +42,12 @@ inline float Distance(const Vector3& a, const Vector3& b) {
     return glm::length(b - a);
 }
 
-// The unit vector along `v`; zero when `v` is not longer than kNormalizeEpsilon.
-Vector3 Normalize(const Vector3& v);
+// The unit vector along `v`; zero when `v` is not longer than kNormalizeEpsilon. Inline: the
+// per-frame steps call it for every character.
+inline Vector3 Normalize(const Vector3& v) {
+    const float length = Magnitude(v);
+    return length > kNormalizeEpsilon ? v / length : Vector3(0.0f);
+}
 
 // Interpolation with `t` clamped to 0..1.
 float Lerp(float a, float b, float t);

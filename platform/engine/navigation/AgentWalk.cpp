@@ -22,7 +22,9 @@ void AgentWalk::Advance(Transform& transform, float deltaTime, const WalkableMap
     }
     const Vector2 start = GroundPoint(transform.position());
     Vector2 here = start;
-    const float remaining = glm::distance(here, corner) + lengthAfterNextCorner;
+    // Each leg is measured once: the first also gives the length still to walk.
+    float leg = glm::distance(here, corner);
+    const float remaining = leg + lengthAfterNextCorner;
     const float toStop = remaining - std::max(stoppingDistance, 0.0f) * kStopInside;
     float budget = speed * deltaTime;
     const bool ends = budget >= toStop;
@@ -30,7 +32,6 @@ void AgentWalk::Advance(Transform& transform, float deltaTime, const WalkableMap
         budget = std::max(toStop, 0.0f);
     }
     while (budget > 0.0f && hasPath()) {
-        const float leg = glm::distance(here, corner);
         if (leg > budget) {
             here += (corner - here) * (budget / leg);
             break;
@@ -38,9 +39,10 @@ void AgentWalk::Advance(Transform& transform, float deltaTime, const WalkableMap
         here = corner;
         budget -= leg;
         if (++nextCorner < cornerCount) {
-            const Vector2 passed = corner;
+            // The walk stands on the corner it passed, so the next leg is the one the length drops by.
             corner = corners[nextCorner];
-            lengthAfterNextCorner -= glm::distance(passed, corner);
+            leg = glm::distance(here, corner);
+            lengthAfterNextCorner -= leg;
         }
     }
     if (ends) {

@@ -11,12 +11,15 @@ namespace engine {
 namespace {
 
 // The cell coordinate of a world coordinate, clamped to -1..count so that far or NaN input stays safe.
+// The floor of the offset in cells is taken by truncation once the offset is known not to be
+// negative: the same cell as std::floor gives, without its slow emulation on the baseline
+// instruction set (a floor is at least 0, or at least count, exactly when the offset is).
 int CellCoordinate(float world, float origin, float cellSize, int count) {
-    const float cell = std::floor((world - origin) / cellSize);
-    if (!(cell >= 0.0f)) {
+    const float offset = (world - origin) / cellSize;
+    if (!(offset >= 0.0f)) {
         return -1;
     }
-    return cell >= static_cast<float>(count) ? count : static_cast<int>(cell);
+    return offset >= static_cast<float>(count) ? count : static_cast<int>(offset);
 }
 
 // How far points handed out stay inside their cell, so that rounding never puts them in a neighbour.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -35,6 +36,31 @@ TEST(WalkableMapTest, BuildingsBlockTheCellsTheyCoverAndClearanceGrowsThem) {
     EXPECT_FALSE(wide.IsWalkable(Vector2{4.5f, 7.0f}));
     EXPECT_FALSE(wide.IsWalkable(Vector2{10.5f, 7.0f}));
     EXPECT_TRUE(wide.IsWalkable(Vector2{3.5f, 7.0f}));
+}
+
+TEST(WalkableMapTest, CellsOfPointsOffTheMapAreClampedJustOutsideIt) {
+    const WalkableMap map(BlockDesc());
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float x;
+        int cell;
+    } cases[] = {
+        {-0.5f, -1},
+        {-1e-7f, -1},
+        {-0.0f, 0},
+        {0.0f, 0},
+        {0.999f, 0},
+        {19.999f, 19},
+        {20.0f, 20},
+        {1e30f, 20},
+        {kInfinity, 20},
+        {-kInfinity, -1},
+        {std::numeric_limits<float>::quiet_NaN(), -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(map.CellAt({c.x, 3.0f}).x, c.cell) << c.x;
+        EXPECT_EQ(map.CellAt({3.0f, c.x}).z, c.cell) << c.x;
+    }
 }
 
 TEST(WalkableMapTest, RefusesEmptyBoundsAndCellsWithoutSize) {
