@@ -51,6 +51,11 @@ template <class TFetch>
         __builtin_prefetch(&agent->transform());
 }
 
+// The offset of one step: the direction (normalised) at the entity's speed for the frame.
+engine::Vector3 StepOffset(const GameEntity& entity, float deltaTime) {
+    return engine::Normalize(entity.direction()->Value) * entity.speed()->Value * deltaTime;
+}
+
 }  // namespace
 
 MoveSystem::MoveSystem(Contexts& contexts, const ITimeService& timeService)
@@ -65,18 +70,25 @@ void MoveSystem::Execute() {
     Member transformLead = Ahead(_group.begin(), end, kLookAhead);
     Member agentLead = Ahead(transformLead, end, kLookAhead);
     Member recordLead = Ahead(agentLead, end, kLookAhead);
-    for (Member member = _group.begin(); member != end; ++member) {
+    // The next member's offset is worked out before this member moves: its square root and
+    // division then run while the move slides, instead of holding up the start of each step.
+    // Nothing a step does changes another entity's direction or speed.
+    engine::Vector3 nextOffset{0.0f};
+    if (_group.begin() != end)
+        nextOffset = StepOffset(**_group.begin(), deltaTime);
+    for (Member member = _group.begin(); member != end;) {
         FetchAndMoveOn(recordLead, end, PrefetchRecords);
         FetchAndMoveOn(agentLead, end, PrefetchAgent);
         FetchAndMoveOn(transformLead, end, PrefetchTransform);
         GameEntity* entity = *member;
-        const float speed = entity->speed()->Value;
+        const engine::Vector3 offset = nextOffset;
+        if (++member != end)
+            nextOffset = StepOffset(**member, deltaTime);
         // A character that stands (the player's leader before the first input) takes no step at all.
-        if (speed == 0.0f)
+        if (entity->speed()->Value == 0.0f)
             continue;
         RecordStep(*entity);
-        entity->navMeshAgent()->Value->Move(engine::Normalize(entity->direction()->Value) * speed *
-                                            deltaTime);
+        entity->navMeshAgent()->Value->Move(offset);
     }
 }
 
