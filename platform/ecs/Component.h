@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,46 +86,58 @@ class ComponentTable;
 class ContextBase;
 
 // A cell of a component table: the record of one slot of one entity, or, in the two cells that
-// open a block, the context and the table the block belongs to.
+// open a block's rows, the context and the table the block belongs to.
 union TableCell {
     IComponent* component;
     ContextBase* context;
     ComponentTable* table;
 };
 
-// The component records of all entities of a context. Entities are stored in blocks of
-// kBlockEntities, and a block's cells are laid out slot by slot: the records of one slot for
-// consecutive entities sit next to each other, so a loop over a group reads them in order, and the
-// rows are long enough for the processor to read ahead. Blocks never move, so an entity reads its
-// records through a pointer to its own cells; the two cells before a block's first row point back
-// at the context and the table, so an entity finds them from its cells without fields of its own.
+// The entities of a context and their component records. Entities are stored in blocks of
+// kBlockEntities: a block holds the entity objects side by side, then its cells laid out slot by
+// slot, so that the records of one slot for consecutive entities sit next to each other and a loop
+// over a group reads them in order, in rows long enough for the processor to read ahead. Blocks
+// never move and are aligned to the size of their entity places, so an entity finds its block, and
+// from it its cells, by its own address: reading a record needs no field of the entity, and a loop
+// that reads only records never touches the entity objects. The two cells before a block's first
+// row point back at the context and the table.
 class ComponentTable {
 public:
     static constexpr std::size_t kBlockEntities = 1024;
+    // The room of one entity object in a block.
+    static constexpr std::size_t kEntityBytes = 32;
+    // The cells from one slot's row to the next: a cache line more than a row, so that the cells
+    // of one entity (and the entity itself) fall into different sets of the processor's cache
+    // rather than all into one, as rows a power of two apart would.
+    static constexpr std::size_t kRowCells = kBlockEntities + 8;
 
     ComponentTable(int totalComponents, ComponentPool* pools, ContextBase& context)
         : _totalComponents(static_cast<std::size_t>(totalComponents)), _pools(pools), _context(&context) {}
     ComponentTable(const ComponentTable&) = delete;
     ComponentTable& operator=(const ComponentTable&) = delete;
 
-    // The table of the entity at `storageSlot` whose cells are `cells`.
-    static ComponentTable& Of(const TableCell* cells, std::size_t storageSlot) {
-        return *header(cells, storageSlot)[kTableCell].table;
+    // The cells of the entity object at `entity` (a place of some table): the cell of slot `index`
+    // is at [index * kRowCells].
+    static TableCell* CellsOf(const void* entity) {
+        const std::size_t offset = reinterpret_cast<std::uintptr_t>(entity) % kPlacesBytes;
+        // The n-th place's cell is the n-th of a row: the place's offset scaled down to cell size.
+        return reinterpret_cast<TableCell*>(
+            reinterpret_cast<std::byte*>(rowsOf(entity, offset) + kHeaderCells) +
+            offset / (kEntityBytes / sizeof(TableCell)));
     }
-    // The context of the entity at `storageSlot` whose cells are `cells`.
-    static ContextBase& ContextOf(const TableCell* cells, std::size_t storageSlot) {
-        return *header(cells, storageSlot)[kContextCell].context;
-    }
+    // The table and the context of the entity object at `entity`.
+    static ComponentTable& TableOf(const void* entity) { return *headerOf(entity)[kTableCell].table; }
+    static ContextBase& ContextOf(const void* entity) { return *headerOf(entity)[kContextCell].context; }
 
     int totalComponents() const { return static_cast<int>(_totalComponents); }
     ContextBase& context() const { return *_context; }
     // The spare records of a slot.
     ComponentPool& pool(int index) const { return _pools[index]; }
 
-    // The cells of the entity at `storageSlot` (within the capacity): the cell of slot `index` is
-    // at [index * kBlockEntities]. Valid for the table's life.
-    TableCell* cells(std::size_t storageSlot) const {
-        return _blocks[storageSlot / kBlockEntities].get() + kHeaderCells + storageSlot % kBlockEntities;
+    // The room for the entity object at `storageSlot` (within the capacity), kEntityBytes large
+    // and aligned to them. Valid for the table's life.
+    void* place(std::size_t storageSlot) const {
+        return _blocks[storageSlot / kBlockEntities].get() + storageSlot % kBlockEntities * kEntityBytes;
     }
 
     // Room for entities up to this storage slot.
@@ -131,14 +146,19 @@ public:
     void Reserve(std::size_t storageSlots) {
         if (storageSlots <= _capacity)
             return;
-        _capacity = std::max(storageSlots, std::max(_capacity * 2, kFirstCapacity));
-        while (_blocks.size() * kBlockEntities < _capacity) {
-            // Every cell starts empty; the first one names the table.
-            _blocks.push_back(
-                std::make_unique<TableCell[]>(kHeaderCells + _totalComponents * kBlockEntities));
-            _blocks.back()[kContextCell].context = _context;
-            _blocks.back()[kTableCell].table = this;
+        const std::size_t capacity = std::max(storageSlots, std::max(_capacity * 2, kFirstCapacity));
+        while (_blocks.size() * kBlockEntities < capacity) {
+            const std::size_t cells = kHeaderCells + _totalComponents * kRowCells;
+            Block block(static_cast<std::byte*>(
+                ::operator new(kPlacesBytes + cells * sizeof(TableCell), kBlockAlignment)));
+            // Every cell starts empty; the first two name the context and the table.
+            TableCell* rows = rowsOf(block.get(), 0);
+            std::uninitialized_value_construct_n(rows, cells);
+            rows[kContextCell].context = _context;
+            rows[kTableCell].table = this;
+            _blocks.push_back(std::move(block));
         }
+        _capacity = capacity;  // only once every block is made
     }
 
 private:
@@ -148,16 +168,31 @@ private:
     static constexpr std::size_t kContextCell = 0;
     static constexpr std::size_t kTableCell = 1;
     static constexpr std::size_t kHeaderCells = 2;
+    // The entity places of a block; a power of two, so that a block aligned to it is found from any
+    // of its places by rounding down.
+    static constexpr std::size_t kPlacesBytes = kBlockEntities * kEntityBytes;
+    static_assert((kPlacesBytes & (kPlacesBytes - 1)) == 0);
+    static constexpr std::align_val_t kBlockAlignment{kPlacesBytes};
 
-    static const TableCell* header(const TableCell* cells, std::size_t storageSlot) {
-        return cells - storageSlot % kBlockEntities - kHeaderCells;
+    struct BlockDeleter {
+        void operator()(std::byte* block) const { ::operator delete(block, kBlockAlignment); }
+    };
+    using Block = std::unique_ptr<std::byte, BlockDeleter>;
+
+    // The cells of the block whose place at `offset` bytes from its start is `place`.
+    static TableCell* rowsOf(const void* place, std::size_t offset) {
+        std::byte* block = static_cast<std::byte*>(const_cast<void*>(place)) - offset;
+        return reinterpret_cast<TableCell*>(block + kPlacesBytes);
+    }
+    static const TableCell* headerOf(const void* entity) {
+        return rowsOf(entity, reinterpret_cast<std::uintptr_t>(entity) % kPlacesBytes);
     }
 
     std::size_t _totalComponents;
     ComponentPool* _pools;
     ContextBase* _context;
     std::size_t _capacity = 0;
-    std::vector<std::unique_ptr<TableCell[]>> _blocks;
+    std::vector<Block> _blocks;
 };
 
 // What a context knows about its slots: its name and, per slot, the component's name and type.

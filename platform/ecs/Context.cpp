@@ -33,13 +33,13 @@ Entity& ContextBase::CreateEntityBase() {
         entity = _reusableEntities.back();
         _reusableEntities.pop_back();
     } else {
-        entity = MakeEntity(_storage);
+        const auto slot = static_cast<std::size_t>(_storedEntities);
+        _componentTable.Reserve(slot + 1);
+        entity = MakeEntity(_componentTable.place(slot));
         entity->_storageSlot = _storedEntities++;
-        _componentTable.Reserve(static_cast<std::size_t>(_storedEntities));
         ReserveSets();
         _entityOwners.emplace_back();
         _creationIndices.push_back(0);
-        entity->_cells = _componentTable.cells(static_cast<std::size_t>(entity->_storageSlot));
     }
     _creationIndices[static_cast<std::size_t>(entity->_storageSlot)] = _creationIndex++;
     entity->_isEnabled = true;

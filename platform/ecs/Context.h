@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ecs/ChunkedStore.h"
 #include "platform/ecs/Component.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntitySet.h"
@@ -61,8 +62,8 @@ protected:
     std::span<Entity* const> members() const { return _entities.members(); }
     std::shared_ptr<const std::vector<Entity*>> snapshot() { return _entitiesSnapshot.Get(_entities); }
 
-    // A new entity object in the context's storage.
-    virtual Entity* MakeEntity(ChunkedStore& storage) const = 0;
+    // A new entity object at `place`, the table's room for it.
+    virtual Entity* MakeEntity(void* place) const = 0;
     virtual std::unique_ptr<GroupBase> MakeGroup(const Matcher& matcher) const = 0;
 
 private:
@@ -84,7 +85,6 @@ private:
     std::vector<ComponentPool> _componentPools;
     ComponentTable _componentTable;
 
-    ChunkedStore _storage;
     int _storedEntities = 0;
     std::vector<std::vector<const void*>> _entityOwners;  // by storage slot
     std::vector<int> _creationIndices;                    // by storage slot
@@ -150,7 +150,12 @@ public:
     EntityRange<TEntity> entities() const { return EntityRange<TEntity>(members()); }
 
 protected:
-    Entity* MakeEntity(ChunkedStore& storage) const override { return storage.Make<TEntity>(); }
+    Entity* MakeEntity(void* place) const override {
+        static_assert(
+            sizeof(TEntity) == ComponentTable::kEntityBytes && std::is_trivially_destructible_v<TEntity>,
+            "an entity type fits the table's room for an entity and needs no destructor");
+        return new (place) TEntity();
+    }
     std::unique_ptr<GroupBase> MakeGroup(const Matcher& matcher) const override {
         return std::make_unique<Group<TEntity>>(matcher);
     }

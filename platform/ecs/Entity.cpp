@@ -83,11 +83,13 @@ void Entity::RemoveComponent(int index) {
 
 void Entity::RemoveAllComponents() {
     ComponentTable& records = table();
+    TableCell* own = cells();
     for (int index = 0; index < records.totalComponents(); ++index) {
-        IComponent* removed = cell(index);
+        IComponent*& held = own[CellOffset(index)].component;
+        IComponent* removed = held;
         if (removed == nullptr)
             continue;
-        cell(index) = nullptr;
+        held = nullptr;
         _mask.reset(index);
         records.context().OnComponentAddedOrRemoved(*this, index, removed);
         records.pool(index).Push(removed);

@@ -13,9 +13,10 @@ class ContextBase;
 // An entity: one slot per component of its context, an enabled state and the set of owners that
 // hold it. Entities are made, recycled and destroyed by their context only; an entity object lives
 // as long as its context and is reused, with a new creation index, once it is destroyed and no
-// owner holds it any more. A context destroys its entities by their own type, so the class needs
-// no virtual destructor (and entities stay small).
-class Entity {
+// owner holds it any more. An entity object sits in its context's table, which finds the entity's
+// records from the object's address; entity types add no fields, so every entity fits the table's
+// room for one and needs no destructor of its own.
+class alignas(ComponentTable::kEntityBytes) Entity {
 public:
     Entity() = default;
     Entity(const Entity&) = delete;
@@ -34,7 +35,7 @@ public:
     void ReplaceComponent(int index, IComponent* component);
     void RemoveComponent(int index);
 
-    IComponent* GetComponent(int index) const { return _cells[CellOffset(index)].component; }
+    IComponent* GetComponent(int index) const { return cells()[CellOffset(index)].component; }
     bool HasComponent(int index) const { return _mask.test(index); }
     const ComponentMask& componentMask() const { return _mask; }
 
@@ -66,15 +67,12 @@ private:
     friend class ContextBase;
 
     static std::size_t CellOffset(int index) {
-        return static_cast<std::size_t>(index) * ComponentTable::kBlockEntities;
+        return static_cast<std::size_t>(index) * ComponentTable::kRowCells;
     }
-    IComponent*& cell(int index) { return _cells[CellOffset(index)].component; }
-    ComponentTable& table() const {
-        return ComponentTable::Of(_cells, static_cast<std::size_t>(_storageSlot));
-    }
-    ContextBase& context() const {
-        return ComponentTable::ContextOf(_cells, static_cast<std::size_t>(_storageSlot));
-    }
+    TableCell* cells() const { return ComponentTable::CellsOf(this); }
+    IComponent*& cell(int index) { return cells()[CellOffset(index)].component; }
+    ComponentTable& table() const { return ComponentTable::TableOf(this); }
+    ContextBase& context() const { return ComponentTable::ContextOf(this); }
     void requireEnabled(const char* action, int index) const {
         if (!_isEnabled)
             throwDisabled(action, index);
@@ -84,10 +82,8 @@ private:
 
     std::vector<const void*>& owners() const;
 
-    // Half a cache line, so that a loop over many entities reads few lines: the table and the
-    // context are found through the cells, and the owners and the creation index live in the
-    // context.
-    TableCell* _cells = nullptr;  // its own cells in the context's table
+    // The cells, the table and the context are found from the entity's address, and the owners and
+    // the creation index live in the context.
     ComponentMask _mask;
     int _storageSlot = -1;
     bool _isEnabled = false;

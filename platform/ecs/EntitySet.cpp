@@ -61,12 +61,6 @@ void EntitySet::clear() {
     _count = 0;
 }
 
-std::span<Entity* const> EntitySet::members() const {
-    if (_holes != 0)
-        compact();
-    return _slots;
-}
-
 void EntitySet::compact() const {
     std::size_t kept = 0;
     for (Entity* entity : _slots) {

@@ -34,7 +34,11 @@ public:
 
     int count() const { return _count; }
     // The members in entry order. Valid until the set changes.
-    std::span<Entity* const> members() const;
+    std::span<Entity* const> members() const {
+        if (_holes != 0)
+            compact();
+        return _slots;
+    }
 
 private:
     static constexpr std::int32_t kAbsent = -1;
