@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <span>
 
 #include "platform/engine/navigation/AgentWalk.h"
 #include "platform/engine/physics/ActiveList.h"
@@ -17,44 +17,32 @@ public:
     // Lists the walk of an agent that moves `transform`, starting from `walk`; nothing when the
     // slot is listed already.
     void Add(ActiveListSlot& slot, Transform& transform, const AgentWalk& walk) {
-        if (slot.listed) {
-            return;
-        }
-        slot = {_entries.size(), true};
-        _entries.push_back({&transform, walk});
-        _slots.push_back(&slot);
+        _entries.Add(slot, {&transform, walk});
     }
 
     // Takes the walk out of the list and gives its last state back (an unlisted slot has none:
     // `otherwise` is given back).
     AgentWalk Remove(ActiveListSlot& slot, const AgentWalk& otherwise) {
-        if (!slot.listed) {
-            return otherwise;
-        }
-        Entry& entry = _entries[slot.index];
-        entry.transform = nullptr;
-        _slots[slot.index] = nullptr;
-        slot.listed = false;
-        _hasGaps = true;
-        return entry.walk;
+        const Entry* left = _entries.Remove(slot);
+        return left != nullptr ? left->walk : otherwise;
     }
 
     // The walk of a listed slot.
-    AgentWalk& at(const ActiveListSlot& slot) { return _entries[slot.index].walk; }
-    const AgentWalk& at(const ActiveListSlot& slot) const { return _entries[slot.index].walk; }
+    AgentWalk& at(const ActiveListSlot& slot) { return _entries.at(slot).walk; }
+    const AgentWalk& at(const ActiveListSlot& slot) const { return _entries.at(slot).walk; }
 
     // Calls `visit(Transform&, AgentWalk&)` for every listed walk in order. The transform of the
     // walk a few places ahead is asked for first, so that the agents' objects, which lie anywhere
     // in memory, are waited for less. `visit` must not add or remove.
     template <class Visit>
     void ForEach(Visit&& visit) {
-        CloseGaps();
-        const std::size_t count = _entries.size();
+        const std::span<Entry> entries = _entries.Rows();
+        const std::size_t count = entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (i + kLookAhead < count) {
-                __builtin_prefetch(_entries[i + kLookAhead].transform);
+                __builtin_prefetch(entries[i + kLookAhead].transform);
             }
-            Entry& entry = _entries[i];
+            Entry& entry = entries[i];
             visit(*entry.transform, entry.walk);
         }
     }
@@ -64,26 +52,11 @@ private:
 
     // What the step reads of one agent: one cache line.
     struct alignas(64) Entry {
-        Transform* transform;  // nullptr for a gap
+        Transform* transform;
         AgentWalk walk;
     };
 
-    void CloseGaps() {
-        if (!_hasGaps) {
-            return;
-        }
-        std::erase_if(_entries, [](const Entry& entry) { return entry.transform == nullptr; });
-        std::erase(_slots, nullptr);
-        for (std::size_t i = 0; i < _slots.size(); ++i) {
-            _slots[i]->index = i;
-        }
-        _hasGaps = false;
-    }
-
-    std::vector<Entry> _entries;
-    // The agents' slots, beside their entries; read only when gaps close.
-    std::vector<ActiveListSlot*> _slots;
-    bool _hasGaps = false;
+    ActiveRows<Entry> _entries;
 };
 
 }  // namespace engine

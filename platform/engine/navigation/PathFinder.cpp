@@ -59,7 +59,10 @@ void PathFinder::OpenList::Push(float estimate, int cell) {
     if (_count + kHeapArity >= _keys.size()) {
         _keys.resize(std::max<std::size_t>(_keys.size() * 2, 64), kNoKey);
     }
-    std::size_t hole = _count++;
+    Rise(_count++, key);
+}
+
+void PathFinder::OpenList::Rise(std::size_t hole, std::uint64_t key) {
     while (hole > 0) {
         const std::size_t parent = (hole - 1) / kHeapArity;
         if (_keys[parent] <= key) {
@@ -86,15 +89,7 @@ int PathFinder::OpenList::PopCell() {
         _keys[hole] = _keys[least];
         hole = least;
     }
-    while (hole > 0) {
-        const std::size_t parent = (hole - 1) / kHeapArity;
-        if (_keys[parent] <= last) {
-            break;
-        }
-        _keys[hole] = _keys[parent];
-        hole = parent;
-    }
-    _keys[hole] = _count == 0 ? kNoKey : last;
+    Rise(hole, _count == 0 ? kNoKey : last);
     return cell;
 }
 

@@ -40,6 +40,9 @@ private:
         int PopCell();
 
     private:
+        // Puts `key` at `hole`, or higher up where its parents are larger.
+        void Rise(std::size_t hole, std::uint64_t key);
+
         std::vector<std::uint64_t> _keys;
         std::size_t _count = 0;
     };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "platform/engine/physics/ActiveList.h"
 
@@ -19,7 +18,7 @@ class SceneObject;
 class ActiveColliders {
 public:
     struct Row {
-        Collider* collider;  // nullptr: a gap
+        Collider* collider;
         const SceneObject* object;
         float radius;
         std::uint64_t activation;
@@ -28,17 +27,15 @@ public:
     // Lists the collider, or for one listed already, only takes its new activation.
     void Add(Collider& collider, ActiveListSlot& slot, const SceneObject& object, float radius,
              std::uint64_t activation);
-    void Remove(ActiveListSlot& slot);
+    void Remove(ActiveListSlot& slot) { _rows.Remove(slot); }
     // Keeps a listed collider's row up to date with its radius.
     void Radius(const ActiveListSlot& slot, float radius);
 
     // The rows, without gaps. Valid until a collider is added.
-    std::span<const Row> Rows();
+    std::span<const Row> Rows() { return _rows.Rows(); }
 
 private:
-    std::vector<Row> _rows;
-    std::vector<ActiveListSlot*> _slots;  // by row: where its collider keeps its place
-    bool _hasGaps = false;
+    ActiveRows<Row> _rows;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,66 @@ namespace engine {
 struct ActiveListSlot {
     std::size_t index = 0;
     bool listed = false;
+};
+
+// What a step reads of each active item, one row per item side by side, in the order the items
+// became active; each item's slot finds its row. Leaving is O(1) and leaves a gap; the gaps are
+// closed, keeping the order and without allocating, at the next `Rows`.
+template <class Row>
+class ActiveRows {
+public:
+    // Lists `row` for an unlisted slot; false when the slot is listed already.
+    bool Add(ActiveListSlot& slot, const Row& row) {
+        if (slot.listed) {
+            return false;
+        }
+        slot = {_rows.size(), true};
+        _rows.push_back(row);
+        _slots.push_back(&slot);
+        return true;
+    }
+
+    // Unlists the slot and gives its row's last state, or nullptr for an unlisted slot. The row
+    // stays readable until the next Add or Rows.
+    const Row* Remove(ActiveListSlot& slot) {
+        if (!slot.listed) {
+            return nullptr;
+        }
+        _slots[slot.index] = nullptr;
+        slot.listed = false;
+        _hasGaps = true;
+        return &_rows[slot.index];
+    }
+
+    // The row of a listed slot.
+    Row& at(const ActiveListSlot& slot) { return _rows[slot.index]; }
+    const Row& at(const ActiveListSlot& slot) const { return _rows[slot.index]; }
+
+    // The rows, without gaps. Valid until a row is added.
+    std::span<Row> Rows() {
+        if (_hasGaps) {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < _rows.size(); ++i) {
+                if (_slots[i] == nullptr) {
+                    continue;
+                }
+                _rows[kept] = _rows[i];
+                _slots[kept] = _slots[i];
+                _slots[kept]->index = kept;
+                ++kept;
+            }
+            _rows.resize(kept);
+            _slots.resize(kept);
+            _hasGaps = false;
+        }
+        return _rows;
+    }
+
+private:
+    std::vector<Row> _rows;
+    // The items' slots, beside their rows (nullptr for a gap); read only when gaps close.
+    std::vector<ActiveListSlot*> _slots;
+    bool _hasGaps = false;
 };
 
 // The items of one kind that are active, in the order they became so. Leaving is O(1) and leaves a

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include <cmath>
+#include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"

@@ -147,6 +147,7 @@ void Physics::Step(const LayerMatrix& layers) {
     ContactState& state = State();
     state.UseLayers(layers);
     const std::span<const ActiveColliders::Row> rows = state.active.Rows();
+    state.MakeRoom(rows.size());
     state.circles.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i + kLookAhead < rows.size()) {
@@ -159,7 +160,6 @@ void Physics::Step(const LayerMatrix& layers) {
                                  Collider::WorldRadius(rows[i].radius, transform),
                                  static_cast<std::uint32_t>(object.layer())});
     }
-    state.MakeRoom(rows.size());
     state.grid.FindPairs(state.circles, state.meets, state.pairs);
 
     // Row order is activation order, so the contacts come out sorted.
