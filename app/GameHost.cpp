@@ -88,6 +88,7 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     : _engine(MakeEngineSettings(options)),
       _settings(LoadSettings(options.assetsFolder / "settings.json")),
       _input(options.assetsFolder / kInputMapsFile, options.input),
+      _scheduler([&clock = _engine.clock()] { return std::int64_t{clock.frameCount()}; }),
       _advertising(_engine.clock(), options.advertisementSeconds),
       _analytics(DataDirectory(options) / "Analytics.jsonl") {
     if (adjust)

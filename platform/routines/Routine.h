@@ -13,13 +13,13 @@ struct Wait {
     double seconds = 0.0;
 };
 
-// Waits until the frame times stepped since the wait add up to `seconds`. Every wait lasts at least
-// until the next step: zero, a negative value or not-a-number waits one frame.
+// Waits until the times of the frames that began since the wait add up to `seconds`. Every wait
+// lasts at least until the next frame: zero, a negative value or not-a-number waits one frame.
 inline Wait WaitSeconds(float seconds) {
     return Wait{seconds > 0.0f ? seconds : 0.0};
 }
 
-// Waits for the next step.
+// Waits for the next frame.
 inline Wait WaitFrame() {
     return Wait{};
 }

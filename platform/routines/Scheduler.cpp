@@ -50,12 +50,17 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 }
 
 void Scheduler::Step(float deltaTime) {
+    ++_steps;
+    const std::int64_t frame = CurrentFrame();
     const std::size_t due = _started.size();
     for (std::size_t i = 0; i < due; ++i) {
         const RoutineHandle handle = _started[i];
         if (!IsLive(handle))
             continue;
         Slot& slot = _slots[handle._slot];
+        // Began during this frame: the frame's time had passed before the wait did.
+        if (slot.waitFrame == frame)
+            continue;
         slot.secondsLeft -= deltaTime;
         if (slot.secondsLeft <= 0.0)
             Resume(handle._slot);
@@ -82,6 +87,7 @@ void Scheduler::Resume(std::uint32_t slot) {
         return;
     }
     resumed.secondsLeft = frame.promise()._waitSeconds;
+    resumed.waitFrame = CurrentFrame();
 }
 
 void Scheduler::End(std::uint32_t slot) {

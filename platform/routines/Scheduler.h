@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/routines/Routine.h"
@@ -12,11 +14,21 @@ namespace routines {
 // the owner calls once per frame with the frame's time. Within a step the routines that are due run in
 // the order in which they were started; a routine started during a step waits for the next one.
 //
+// A wait lasts its full time from the moment it begins: it is charged the time of the frames that
+// begin after it did, so a one-frame wait resumes in the next frame wherever in a frame it begins.
+// A frame's time has passed once the frame begins, so a wait that begins during a frame, before that
+// frame's step, is not charged at that step. Which frame is under way comes from the frame counter
+// the owner gives; without one, every step begins a frame.
+//
 // An exception that escapes a routine's step ends that routine and leaves Run or Step; the other
 // routines carry on at the next step. Stepping is allocation-free once the slots are warm.
 class Scheduler {
 public:
+    // The number of the frame under way; it grows by one as each frame begins.
+    using FrameCounter = std::function<std::int64_t()>;
+
     Scheduler() = default;
+    explicit Scheduler(FrameCounter currentFrame) : _currentFrame(std::move(currentFrame)) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     // Ends every routine that is still running.
@@ -37,11 +49,13 @@ private:
         Routine::Frame frame;
         std::uint32_t generation = 1;
         double secondsLeft = 0.0;
+        std::int64_t waitFrame = 0;  // the frame in which the routine's wait began
         bool resuming = false;
         bool cancelled = false;
     };
 
     bool IsLive(RoutineHandle handle) const;
+    std::int64_t CurrentFrame() const { return _currentFrame ? _currentFrame() : _steps; }
     void Resume(std::uint32_t slot);
     void End(std::uint32_t slot);
 
@@ -49,6 +63,8 @@ private:
     std::vector<std::uint32_t> _freeSlots;
     // Handles in the order the routines were started; those of ended routines are dropped at each step.
     std::vector<RoutineHandle> _started;
+    FrameCounter _currentFrame;
+    std::int64_t _steps = 0;
 };
 
 }  // namespace routines

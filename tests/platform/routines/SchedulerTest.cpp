@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,6 +78,82 @@ INSTANTIATE_TEST_SUITE_P(Waits, SchedulerWaitTest,
                                            WaitCase{"OneFrame", WaitFrame(), 0.125f, 1},
                                            WaitCase{"OneFrameOfNoTime", WaitFrame(), 0.0f, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where in a frame a wait begins: before the scheduler's step (input, the frame's updates), inside
+// it (a routine resumed there), or after it (tweens, the views).
+enum class FramePoint { BeforeTheStep, InsideTheStep, AfterTheStep };
+
+// A frame loop in miniature, as an engine runs one: a frame begins (its number grows), then work
+// runs before the scheduler's step, the step runs, and more work runs after it.
+class FrameLoop {
+public:
+    // Begins a wait at `point` of the next frame, then runs frames until the wait is over. Returns
+    // the frames from the one in which the wait began to the one in which its routine resumed.
+    std::int64_t FramesOfAWait(FramePoint point, Wait wait, float frameTime) {
+        if (point == FramePoint::InsideTheStep)
+            _scheduler.Run(WaitFrameThenMeasure(wait));
+        RunFrame(frameTime, point == FramePoint::BeforeTheStep ? wait : std::optional<Wait>{},
+                 point == FramePoint::AfterTheStep ? wait : std::optional<Wait>{});
+        while (_resumedIn < 0 && _frame < 1000)
+            RunFrame(frameTime, {}, {});
+        return _resumedIn - _waitedIn;
+    }
+
+private:
+    void RunFrame(float frameTime, std::optional<Wait> before, std::optional<Wait> after) {
+        ++_frame;
+        if (before)
+            _scheduler.Run(Measure(*before));
+        _scheduler.Step(frameTime);
+        if (after)
+            _scheduler.Run(Measure(*after));
+    }
+
+    Routine Measure(Wait wait) {
+        _waitedIn = _frame;
+        co_await wait;
+        _resumedIn = _frame;
+    }
+
+    Routine WaitFrameThenMeasure(Wait wait) {
+        co_await WaitFrame();
+        _waitedIn = _frame;
+        co_await wait;
+        _resumedIn = _frame;
+    }
+
+    std::int64_t _frame = 0;
+    std::int64_t _waitedIn = -1;
+    std::int64_t _resumedIn = -1;
+    Scheduler _scheduler{[this] { return _frame; }};
+};
+
+TEST(SchedulerFrameTest, AWaitLastsItsTimeWhereverInTheFrameItBegins) {
+    constexpr float kSixtieth = 1.0f / 60.0f;
+    const struct {
+        const char* name;
+        FramePoint point;
+        Wait wait;
+        float frameTime;
+        std::int64_t frames;
+    } cases[] = {
+        {"half a second before the step", FramePoint::BeforeTheStep, WaitSeconds(0.5f), kSixtieth, 30},
+        {"half a second inside the step", FramePoint::InsideTheStep, WaitSeconds(0.5f), kSixtieth, 30},
+        {"half a second after the step", FramePoint::AfterTheStep, WaitSeconds(0.5f), kSixtieth, 30},
+        {"two seconds before the step", FramePoint::BeforeTheStep, WaitSeconds(2.0f), kSixtieth, 120},
+        {"two seconds after the step", FramePoint::AfterTheStep, WaitSeconds(2.0f), kSixtieth, 120},
+        {"eighths before the step", FramePoint::BeforeTheStep, WaitSeconds(0.5f), 0.125f, 4},
+        {"eighths inside the step", FramePoint::InsideTheStep, WaitSeconds(0.5f), 0.125f, 4},
+        {"a frame before the step", FramePoint::BeforeTheStep, WaitFrame(), kSixtieth, 1},
+        {"a frame inside the step", FramePoint::InsideTheStep, WaitFrame(), kSixtieth, 1},
+        {"a frame after the step", FramePoint::AfterTheStep, WaitFrame(), kSixtieth, 1},
+        {"no time before the step", FramePoint::BeforeTheStep, WaitSeconds(0.0f), kSixtieth, 1},
+    };
+    for (const auto& c : cases) {
+        FrameLoop loop;
+        EXPECT_EQ(loop.FramesOfAWait(c.point, c.wait, c.frameTime), c.frames) << c.name;
+    }
+}
 
 TEST(SchedulerTest, TimeCountsFromTheStepInWhichTheWaitBegan) {
     Scheduler scheduler;
