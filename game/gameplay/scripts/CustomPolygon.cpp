@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
 
+#include "platform/engine/Console.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
@@ -68,12 +68,7 @@ std::vector<CustomPolygon::Triangle> CustomPolygon::GetWeightedTriangles() const
 }
 
 CustomPolygon::Triangle CustomPolygon::GetRandomTriangle() const {
-    const float share = engine::Random::instance().value();
-    const Triangle* triangle = TriangleAtShare(_triangles, share);
-    if (!triangle)
-        throw std::logic_error("CustomPolygon on \"" + sceneObject().name() +
-                               "\": the outline has no area to sample");
-    return *triangle;
+    return TriangleAtShare(_triangles, engine::Random::instance().value());
 }
 
 engine::Vector3 CustomPolygon::RandomPointInTriangle(const Triangle& triangle) {
@@ -83,11 +78,13 @@ engine::Vector3 CustomPolygon::RandomPointInTriangle(const Triangle& triangle) {
     return PointInTriangle(triangle, r1, r2);
 }
 
-const CustomPolygon::Triangle* CustomPolygon::TriangleAtShare(const std::vector<Triangle>& triangles,
-                                                              float share) {
+CustomPolygon::Triangle CustomPolygon::TriangleAtShare(const std::vector<Triangle>& triangles, float share) {
     const auto found = std::find_if(triangles.begin(), triangles.end(),
                                     [share](const Triangle& triangle) { return triangle.Weight >= share; });
-    return found == triangles.end() ? nullptr : &*found;
+    if (found != triangles.end())
+        return *found;
+    engine::Console::Error("Error!!");
+    return {};
 }
 
 engine::Vector3 CustomPolygon::PointInTriangle(const Triangle& triangle, float r1, float r2) {

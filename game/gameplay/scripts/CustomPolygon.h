@@ -42,13 +42,15 @@ public:
     // none, since there is nothing to share out.
     std::vector<Triangle> GetWeightedTriangles() const;
 
-    // A triangle picked by area. Raises std::logic_error when the outline has no area.
+    // A triangle picked by area (see TriangleAtShare for a draw that finds none).
     Triangle GetRandomTriangle() const;
     static engine::Vector3 RandomPointInTriangle(const Triangle& triangle);
     engine::Vector3 GetRandomPointInPoly() const { return RandomPointInTriangle(GetRandomTriangle()); }
 
-    // The first of `triangles` whose weight is at least `share` (0..1); nullptr when none is.
-    static const Triangle* TriangleAtShare(const std::vector<Triangle>& triangles, float share);
+    // The first of `triangles` whose weight is at least `share` (0..1). When none is (an outline
+    // without area, or a last weight that rounding left below the share), it writes "Error!!" to
+    // the console as an error and gives a triangle whose corners are all (0, 0, 0).
+    static Triangle TriangleAtShare(const std::vector<Triangle>& triangles, float share);
     // The point A + (B - A) r1 + (C - A) r2, folded back into the triangle when r1 + r2 >= 1.
     static engine::Vector3 PointInTriangle(const Triangle& triangle, float r1, float r2);
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "game/gameplay/scripts/CustomPolygon.h"
@@ -10,6 +10,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/platform/engine/VectorExpectations.h"
 
 namespace crowd {
@@ -84,9 +85,9 @@ TEST_F(CustomPolygonTest, AUnitSquareSharesItsAreaBetweenTwoTriangles) {
     EXPECT_NEAR(CustomPolygon::AreaOfTriangle(triangles[1]), 0.5f, 1e-5f);
     EXPECT_NEAR(triangles[0].Weight, 0.5f, 1e-6f);
     EXPECT_EQ(triangles[1].Weight, 1.0f);
-    EXPECT_EQ(CustomPolygon::TriangleAtShare(triangles, 0.5f), &triangles[0]);
-    EXPECT_EQ(CustomPolygon::TriangleAtShare(triangles, 0.51f), &triangles[1]);
-    EXPECT_EQ(CustomPolygon::TriangleAtShare(triangles, 0.0f), &triangles[0]);
+    EXPECT_EQ(CustomPolygon::TriangleAtShare(triangles, 0.5f).Weight, triangles[0].Weight);
+    EXPECT_EQ(CustomPolygon::TriangleAtShare(triangles, 0.51f).Weight, 1.0f);
+    EXPECT_EQ(CustomPolygon::TriangleAtShare(triangles, 0.0f).Weight, triangles[0].Weight);
 }
 
 TEST_F(CustomPolygonTest, TheLastShareIsOneExactlySoThatADrawOfOneFindsATriangle) {
@@ -98,7 +99,24 @@ TEST_F(CustomPolygonTest, TheLastShareIsOneExactlySoThatADrawOfOneFindsATriangle
     for (std::size_t i = 1; i < triangles.size(); ++i)
         EXPECT_GT(triangles[i].Weight, triangles[i - 1].Weight);
     EXPECT_EQ(triangles.back().Weight, 1.0f);
-    EXPECT_EQ(CustomPolygon::TriangleAtShare(triangles, 1.0f), &triangles.back());
+    test_support::ConsoleCapture console;
+    ExpectNear(triangles.back().C, CustomPolygon::TriangleAtShare(triangles, 1.0f).C);
+    EXPECT_TRUE(console.lines.empty());
+}
+
+// What a sample gives when no weight reaches the draw: an error line and a triangle of zeros.
+void ExpectErrorAndZeros(const Triangle& sampled, const test_support::ConsoleCapture& console) {
+    for (const Vector3& corner : {sampled.A, sampled.B, sampled.C})
+        ExpectNear({0, 0, 0}, corner);
+    using Line = test_support::ConsoleCapture::Line;
+    EXPECT_EQ(console.lines, (std::vector<Line>{{engine::ConsoleLevel::Error, "Error!!"}}));
+}
+
+TEST(CustomPolygonPointTest, ADrawThatRoundingLeftAboveTheLastWeightGivesAnErrorAndZeros) {
+    const std::vector<Triangle> triangles = {{{1, 0, 1}, {2, 0, 1}, {1, 0, 2}, 0.5f},
+                                             {{2, 0, 1}, {2, 0, 2}, {1, 0, 2}, 0.99999994f}};
+    test_support::ConsoleCapture console;
+    ExpectErrorAndZeros(CustomPolygon::TriangleAtShare(triangles, 1.0f), console);
 }
 
 TEST(CustomPolygonPointTest, PointInTriangleFoldsDrawsThatLeaveTheTriangle) {
@@ -140,23 +158,32 @@ TEST(CustomPolygonPointTest, HeronsAreaIsNeverNotANumber) {
     }
 }
 
-TEST_F(CustomPolygonTest, AnOutlineWithoutAreaHasNoTrianglesAndRefusesToSample) {
+TEST_F(CustomPolygonTest, EverySampleOfAnOutlineWithoutAreaGivesAnErrorAndTheOrigin) {
     const std::vector<std::vector<Vector3>> outlines = {
         {},
         {{0, 0, 0}, {1, 0, 0}},
         {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}},
     };
+    // Away from the origin, so that a point of zeros cannot come from the outline.
+    const Vector3 place{5, 1, 5};
     for (const auto& outline : outlines) {
-        CustomPolygon& polygon = MakePolygon(outline);
+        CustomPolygon& polygon = MakePolygon(outline, place);
         EXPECT_TRUE(polygon.triangles().empty());
-        EXPECT_THROW(polygon.GetRandomTriangle(), std::logic_error);
-        EXPECT_THROW(polygon.GetRandomPointInPoly(), std::logic_error);
+        for (int draw = 0; draw < 2; ++draw) {
+            test_support::ConsoleCapture console;
+            ExpectErrorAndZeros(polygon.GetRandomTriangle(), console);
+        }
+        test_support::ConsoleCapture console;
+        ExpectNear({0, 0, 0}, polygon.GetRandomPointInPoly());
+        EXPECT_EQ(console.texts(), std::vector<std::string>{"Error!!"});
     }
     // Scaled to nothing: the triangles exist but have no area to share out, so no weight is 0 / 0.
-    CustomPolygon& flattened = MakePolygon(kUnitSquare, {0, 0, 0}, 0.0f, 0.0f);
+    CustomPolygon& flattened = MakePolygon(kUnitSquare, place, 0.0f, 0.0f);
     EXPECT_EQ(flattened.CreateTrianglesWithoutWeights().size(), 2u);
     EXPECT_TRUE(flattened.triangles().empty());
-    EXPECT_THROW(flattened.GetRandomPointInPoly(), std::logic_error);
+    test_support::ConsoleCapture console;
+    ExpectNear({0, 0, 0}, flattened.GetRandomPointInPoly());
+    EXPECT_EQ(console.texts(), std::vector<std::string>{"Error!!"});
 }
 
 TEST_F(CustomPolygonTest, TheAreaTakesTheObjectsPlaceWhenItWakesAndKeepsIt) {
