@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "game/shell/signals/Signals.h"
 #include "platform/binding/BindingContext.h"
 #include "platform/binding/BoundProperty.h"
 #include "platform/binding/ContextSchema.h"
@@ -21,7 +22,8 @@ namespace crowd {
 class IInputService;
 
 // A name form of its own. No container supplies it, so it takes no part in the game: names are
-// entered in the start screen's name mode. It subscribes to nothing.
+// entered in the start screen's name mode. It subscribes to nothing, and the record of the new
+// player that it holds from its construction is never fired.
 class CreatePlayerFormContext final : public binding::BindingContext {
 public:
     CreatePlayerFormContext(IInputService& inputService, signals::SignalBus& signalBus);
@@ -44,6 +46,10 @@ public:
     void Close();
     void AnimationOverCommand() {}
 
+    // The form listens to nothing: both do nothing.
+    void Subscribe() {}
+    void Unsubscribe() {}
+
     static auto Bindings() {
         using C = CreatePlayerFormContext;
         return std::tuple(
@@ -62,6 +68,7 @@ private:
     binding::BoundProperty<engine::CanvasGroup*> canvasGroupProperty{nullptr};
     binding::BoundProperty<engine::Canvas*> canvasProperty{nullptr};
     binding::BoundProperty<engine::TextInputField*> inputFieldProperty{nullptr};
+    PlayerCreatedSignal _playerCreatedSignal;
 };
 
 }  // namespace crowd
