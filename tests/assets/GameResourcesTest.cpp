@@ -46,7 +46,7 @@ TEST_F(GameResourcesTest, TheDailyRewardsMakeAWeek) {
     }
 }
 
-TEST_F(GameResourcesTest, TheSettingsNameScenesAndATemplateThatExist) {
+TEST_F(GameResourcesTest, TheSettingsNameScenesAndTemplatesThatExist) {
     const nlohmann::json settings = ReadSettingsAsset();
     const auto isScene = [&](const std::string& name) {
         return std::filesystem::is_regular_file(resources.PathOf("scenes", name, ".json"));
@@ -68,7 +68,10 @@ TEST_F(GameResourcesTest, TheSettingsNameScenesAndATemplateThatExist) {
     }
     EXPECT_EQ(main, "City");
 
-    EXPECT_NE(resources.LoadTemplate(settings.at("CharPool").at("ObjectName").get<std::string>()), nullptr);
+    for (const char* pointer : {"/CharPool/ObjectName", "/InputManagerTemplate"}) {
+        const auto name = settings.at(nlohmann::json::json_pointer(pointer)).get<std::string>();
+        EXPECT_NE(resources.LoadTemplate(name), nullptr) << pointer;
+    }
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ struct SceneData {
 struct SettingsAsset {
     crowd::Quotes Quotes;
     std::vector<crowd::SceneData> SceneData;
+    std::string InputManagerTemplate;  // an object template resource; nothing binds or reads it
     crowd::MapMarkers Markers;
     crowd::MapSettings MapSettings;
     PoolSettings CharPool;

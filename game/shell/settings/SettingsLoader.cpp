@@ -286,6 +286,7 @@ void Map(const Field& f, SceneData& s) {
 void Map(const Field& f, SettingsAsset& s) {
     f("Quotes", s.Quotes);
     f("SceneData", s.SceneData, UniqueSceneNames());
+    f("InputManagerTemplate", s.InputManagerTemplate);
     f("Markers", s.Markers);
     f("MapSettings", s.MapSettings);
     f("CharPool", s.CharPool);

@@ -28,6 +28,7 @@ json ValidDocument() {
                                                   {"SceneFileName": "City", "IsMain": true}]},
         {"SceneName": "Garage", "SceneFiles": [{"SceneFileName": "Garage", "IsMain": true}]}
       ],
+      "InputManagerTemplate": "Controls",
       "Markers": {"Markers": [{"Name": "Player", "Sprite": "MarkerPlayer", "Size": 28.5}]},
       "MapSettings": {"Radius": 61.5},
       "CharPool": {"ObjectName": "Character", "ObjectCount": 60},
@@ -72,6 +73,7 @@ TEST(SettingsLoaderTest, EveryFieldReachesItsRecord) {
     EXPECT_EQ(settings.Markers.Markers[0].Sprite, "MarkerPlayer");
     EXPECT_EQ(settings.Markers.Markers[0].Size, 28.5f);
     EXPECT_EQ(settings.MapSettings.Radius, 61.5f);
+    EXPECT_EQ(settings.InputManagerTemplate, "Controls");
     EXPECT_EQ(settings.CharPool.ObjectName, "Character");
     EXPECT_EQ(settings.CharPool.ObjectCount, 60);
     EXPECT_EQ(settings.SpawnerSettings.MaxCount, 50);
@@ -147,13 +149,14 @@ TEST_P(SettingsFaultTest, StopsTheLoadNamingFileAndField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Missing, SettingsFaultTest,
-                         testing::Values(Fault{"/GeneralSettings", std::nullopt, "GeneralSettings",
-                                               "missing"},
-                                         Fault{"/CrowdSettings/TeleportDistance", std::nullopt,
-                                               "CrowdSettings.TeleportDistance", "missing"},
-                                         Fault{"/SceneData/0/SceneFiles/1/IsMain", std::nullopt,
-                                               "SceneData[0].SceneFiles[1].IsMain", "missing"}));
+INSTANTIATE_TEST_SUITE_P(
+    Missing, SettingsFaultTest,
+    testing::Values(Fault{"/GeneralSettings", std::nullopt, "GeneralSettings", "missing"},
+                    Fault{"/CrowdSettings/TeleportDistance", std::nullopt, "CrowdSettings.TeleportDistance",
+                          "missing"},
+                    Fault{"/SceneData/0/SceneFiles/1/IsMain", std::nullopt,
+                          "SceneData[0].SceneFiles[1].IsMain", "missing"},
+                    Fault{"/InputManagerTemplate", std::nullopt, "InputManagerTemplate", "missing"}));
 
 INSTANTIATE_TEST_SUITE_P(
     WrongType, SettingsFaultTest,
