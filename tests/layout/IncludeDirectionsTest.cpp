@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "tests/game/shell/services/TemporaryFolder.h"
+#include "tests/layout/LibraryDependencies.h"
 
 namespace layout {
 namespace {
@@ -33,6 +35,17 @@ TEST(IncludeDirectionsTest, FollowsTheFolderRules) {
         {"game/wiring/GameSceneInstaller.cpp", "game/ui/screens/Screen.h", true},
         {"game/shell/profile/SaveLoadController.cpp", "app/GameHost.h", false},
         {"app/GameHost.cpp", "game/wiring/GameInstaller.h", true},
+        {"game/shell/scenes/GameSceneController.cpp", "game/gameplay/systems/match/GameTimerSystem.h", false},
+        {"game/shell/profile/skins/PlayerCharViews.h", "game/gameplay/views/CharView.h", false},
+        {"game/shell/profile/skins/PlayerCharViews.h", "game/shell/profile/PlayerData.h", true},
+        {"game/shell/profile/QuestController.h", "game/shell/profile/skins/PlayerCharViews.h", false},
+        {"game/gameplay/systems/spawn/SpawnSystem.cpp", "game/gameplay/systems/match/MatchTimer.h", true},
+        {"game/gameplay/systems/match/GameTimerSystem.cpp", "game/gameplay/systems/spawn/SpawnSystem.h",
+         false},
+        {"game/gameplay/systems/crowd/TouchedBySystem.cpp", "game/gameplay/views/CharView.h", false},
+        {"platform/engine/navigation/PathFinder.cpp", "platform/engine/Scene.h", true},
+        {"platform/routines/Scheduler.cpp", "platform/engine/Scene.h", false},
+        {"game/elsewhere/Thing.cpp", "platform/engine/Scene.h", false},
     };
     for (const IncludeCase& c : cases)
         EXPECT_EQ(!ForbiddenBecause(c.includer, c.included).has_value(), c.allowed)
@@ -50,6 +63,27 @@ TEST(IncludeDirectionsTest, ReportsAForbiddenIncludeOnOneLineNamingBothFiles) {
     EXPECT_EQ(FindForbiddenIncludes(root.path()),
               std::vector<std::string>{"game/ecs/Model.h includes game/gameplay/views/CharView.h: the data "
                                        "model includes only the platform"});
+}
+
+TEST(IncludeDirectionsTest, AFileOutsideEveryRulesFolderIsReported) {
+    EXPECT_EQ(ForbiddenBecause("game/elsewhere/Thing.cpp", "game/elsewhere/Thing.h"),
+              "its folder has no include rule");
+}
+
+TEST(IncludeDirectionsTest, TheRulesLeaveNoCycle) {
+    EXPECT_EQ(FindRuleCycle(), std::nullopt);
+}
+
+TEST(IncludeDirectionsTest, EveryLibraryFolderHasItsRule) {
+    std::vector<std::string> libraryFolders;
+    for (const Library& library : ReadLibraries(CROWD_SOURCE_DIR))
+        libraryFolders.push_back(library.folder);
+    const std::vector<std::string_view> rules = RuleFolders();
+    std::vector<std::string> ruleFolders(rules.begin(), rules.end());
+    std::sort(libraryFolders.begin(), libraryFolders.end());
+    libraryFolders.erase(std::unique(libraryFolders.begin(), libraryFolders.end()), libraryFolders.end());
+    std::sort(ruleFolders.begin(), ruleFolders.end());
+    EXPECT_EQ(ruleFolders, libraryFolders);
 }
 
 TEST(IncludeDirectionsTest, TheProjectFollowsThem) {

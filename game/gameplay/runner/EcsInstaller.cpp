@@ -5,10 +5,10 @@
 
 #include "game/gameplay/runner/GameSystemList.h"
 #include "game/gameplay/scripts/RoadPoints.h"
-#include "game/gameplay/systems/match/MatchEnd.h"
 #include "game/gameplay/systems/spawn/EntityConfigService.h"
 #include "game/gameplay/views/CharPool.h"
-#include "game/gameplay/views/PlayerCharViews.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
+#include "game/shell/scenes/MatchEnd.h"
 #include "game/shell/services/NamesController.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/di/Container.h"

@@ -3,7 +3,7 @@
 #include "game/ecs/Contexts.h"
 #include "game/gameplay/runner/EcsGameController.h"
 #include "game/gameplay/runner/EcsInstaller.h"
-#include "game/gameplay/systems/match/MatchEnd.h"
+#include "game/shell/scenes/MatchEnd.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/di/Container.h"
 

@@ -1,7 +1,7 @@
 #include "game/gameplay/views/AddResourceViewSystem.h"
 
 #include "game/gameplay/views/IView.h"
-#include "game/gameplay/views/PlayerCharViews.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
 #include "platform/engine/SceneObject.h"
 
 namespace crowd {

@@ -1,9 +1,9 @@
 #include "game/shell/scenes/GameSceneController.h"
 
 #include "game/ecs/Contexts.h"
-#include "game/gameplay/systems/match/MatchEnd.h"
 #include "game/shell/logging/LogManager.h"
 #include "game/shell/profile/PlayerStateController.h"
+#include "game/shell/scenes/MatchEnd.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/Scheduler.h"

@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/gameplay/views/PlayerCharViews.h"
 #include "game/shell/logging/CompositeFormat.h"
 #include "game/shell/profile/PlayerProgressController.h"
 #include "game/shell/profile/PlayerStateController.h"
 #include "game/shell/profile/QuestController.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
 #include "game/shell/services/RateService.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/engine/ui/TextInputField.h"

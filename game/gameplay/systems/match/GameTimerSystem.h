@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/ecs/Contexts.h"
-#include "game/gameplay/systems/match/MatchEnd.h"
+#include "game/shell/scenes/MatchEnd.h"
 #include "platform/ecs/Systems.h"
 
 namespace signals {

@@ -1,6 +1,6 @@
 #include "game/gameplay/systems/reset/ResetPlayerViewsSystem.h"
 
-#include "game/gameplay/views/PlayerCharViews.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
 
 namespace crowd {
 

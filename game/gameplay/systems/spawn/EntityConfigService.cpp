@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "game/gameplay/scripts/RoadPoints.h"
-#include "game/gameplay/views/PlayerCharViews.h"
 #include "game/shell/profile/PlayerStateController.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 

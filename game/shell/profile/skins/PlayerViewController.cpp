@@ -1,8 +1,8 @@
 #include "game/shell/profile/skins/PlayerViewController.h"
 
 #include "game/ecs/Contexts.h"
-#include "game/gameplay/views/PlayerCharViews.h"
 #include "game/shell/logging/LogManager.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/engine/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "game/shell/profile/skins/QuestRewardController.h"
 
-#include "game/gameplay/views/PlayerCharViews.h"
 #include "game/shell/profile/PlayerStateController.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/signals/SignalBus.h"
 

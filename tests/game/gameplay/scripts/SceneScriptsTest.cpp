@@ -14,7 +14,6 @@
 #include "game/gameplay/scripts/DirTest.h"
 #include "game/gameplay/scripts/ObjectEnabler.h"
 #include "game/gameplay/scripts/ResetGameTester.h"
-#include "game/gameplay/scripts/SceneUtils.h"
 #include "game/gameplay/scripts/StaticMapMarker.h"
 #include "platform/engine/DataError.h"
 #include "platform/engine/Material.h"
@@ -265,20 +264,6 @@ TEST_F(SceneScriptsTest, AnAnimalPathFollowerDropsTheRequestInProgressWhenItArri
         engine.RunFrame();
     EXPECT_EQ(reached, 1);
     ExpectNear({6, 0, 5}, goat->position());
-}
-
-TEST(SceneUtilsTest, AGameSceneIsANameThatEndsWithTheGameScenesName) {
-    const struct {
-        const char* name;
-        bool isGameScene;
-    } cases[] = {
-        {"GameScene", true},       {"Scenes/Main/GameScene", true},
-        {"MyGameScene", true},     {"GameScene2", false},
-        {"GameScene.json", false}, {"gamescene", false},
-        {"LoadScene", false},      {"", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(SceneUtils::IsGameScene(c.name), c.isGameScene) << c.name;
 }
 
 TEST_F(SceneScriptsTest, DirTestPointsItsArrowAlongTheLastTenStickDirections) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/gameplay/views/PlayerCharViews.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
 #include "tests/game/gameplay/views/ViewTestSupport.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 

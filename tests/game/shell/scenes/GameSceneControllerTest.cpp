@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/ecs/Contexts.h"
-#include "game/gameplay/systems/match/MatchEnd.h"
 #include "game/shell/profile/PlayerStateController.h"
 #include "game/shell/scenes/InitGameController.h"
+#include "game/shell/scenes/MatchEnd.h"
 #include "game/shell/services/FileService.h"
 #include "game/shell/signals/Signals.h"
 #include "tests/game/shell/profile/DataDirectory.h"

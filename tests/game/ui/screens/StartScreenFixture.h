@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/gameplay/views/PlayerCharViews.h"
 #include "game/shell/profile/PlayerProgressController.h"
 #include "game/shell/profile/PlayerStateController.h"
 #include "game/shell/profile/QuestController.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
 #include "game/shell/services/FileService.h"
 #include "game/shell/services/RateService.h"
 #include "game/shell/settings/Settings.h"

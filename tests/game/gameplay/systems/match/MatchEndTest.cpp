@@ -1,4 +1,4 @@
-#include "game/gameplay/systems/match/MatchEnd.h"
+#include "game/shell/scenes/MatchEnd.h"
 
 #include <gtest/gtest.h>
 

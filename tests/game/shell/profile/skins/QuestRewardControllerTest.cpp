@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/ecs/Contexts.h"
-#include "game/gameplay/views/PlayerCharViews.h"
 #include "game/shell/profile/PlayerStateController.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
 #include "game/shell/profile/skins/PlayerViewController.h"
 #include "game/shell/services/FileService.h"
 #include "game/shell/signals/Signals.h"

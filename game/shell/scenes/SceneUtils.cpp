@@ -1,4 +1,4 @@
-#include "game/gameplay/scripts/SceneUtils.h"
+#include "game/shell/scenes/SceneUtils.h"
 
 #include "game/shell/scenes/SceneNameConstants.h"
 

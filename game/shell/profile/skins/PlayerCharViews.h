@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/gameplay/views/PlayerView.h"
+#include "game/shell/profile/skins/PlayerView.h"
 #include "platform/engine/Component.h"
 
 namespace crowd {

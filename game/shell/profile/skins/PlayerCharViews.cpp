@@ -1,4 +1,4 @@
-#include "game/gameplay/views/PlayerCharViews.h"
+#include "game/shell/profile/skins/PlayerCharViews.h"
 
 #include <algorithm>
 
