@@ -52,3 +52,4 @@ fuzz:
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+	git ls-files 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' | xargs cmake-format -i

@@ -1,8 +1,7 @@
 # Shared build rules: every library, test and benchmark of the project is declared through these.
 
 add_library(crowd_warnings INTERFACE)
-target_compile_options(crowd_warnings INTERFACE -Wall -Wextra -Wpedantic
-                       $<$<BOOL:${CROWD_WERROR}>:-Werror>)
+target_compile_options(crowd_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${CROWD_WERROR}>:-Werror>)
 
 # Adds every child folder of `dir` (or of the current folder) that has its own CMakeLists.txt,
 # so that a new library or test folder joins the build without editing its parent.
@@ -15,7 +14,11 @@ function(crowd_add_subdirectories)
       return()
     endif()
   endif()
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${dir} ${dir}/*)
+  file(
+    GLOB children
+    LIST_DIRECTORIES true
+    RELATIVE ${dir}
+    ${dir}/*)
   list(SORT children)
   foreach(child IN LISTS children)
     if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
@@ -32,9 +35,28 @@ endfunction()
 # use it. The clang preset builds without them, so that a file missing an include still fails there.
 option(CROWD_PRECOMPILED_HEADERS "Precompile the standard library and glm headers most files use" ON)
 set(CROWD_COMMON_HEADERS
-    <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <map> <memory> <optional> <span>
-    <stdexcept> <string> <string_view> <tuple> <typeindex> <unordered_map> <utility> <vector>
-    <glm/geometric.hpp> <glm/gtc/quaternion.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
+    <algorithm>
+    <array>
+    <cmath>
+    <cstddef>
+    <cstdint>
+    <functional>
+    <map>
+    <memory>
+    <optional>
+    <span>
+    <stdexcept>
+    <string>
+    <string_view>
+    <tuple>
+    <typeindex>
+    <unordered_map>
+    <utility>
+    <vector>
+    <glm/geometric.hpp>
+    <glm/gtc/quaternion.hpp>
+    <glm/vec2.hpp>
+    <glm/vec3.hpp>)
 if(CROWD_PRECOMPILED_HEADERS)
   add_library(crowd_precompiled_library OBJECT ${PROJECT_SOURCE_DIR}/cmake/PrecompiledHost.cpp)
   target_link_libraries(crowd_precompiled_library PRIVATE glm::glm crowd_warnings)
@@ -61,7 +83,10 @@ function(crowd_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE crowd_warnings)
+  target_link_libraries(
+    ${name}
+    PUBLIC ${ARG_DEPS}
+    PRIVATE crowd_warnings)
   crowd_use_precompiled_headers(${name} crowd_precompiled_library)
 endfunction()
 
@@ -74,8 +99,10 @@ function(crowd_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main crowd_warnings)
   target_compile_definitions(${name} PRIVATE CROWD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   crowd_use_precompiled_headers(${name} crowd_precompiled_test)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "CROWD_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(
+    ${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "CROWD_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # crowd_benchmark(<name> SOURCES <files...> [DEPS <targets...>])

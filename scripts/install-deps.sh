@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing; with the argument "fuzz", also
 # those of the fuzz targets (clang and its libFuzzer and sanitizer runtimes); with "ci", also the
-# tools CI checks the code with (clang, clang-tidy, clang-format).
+# tools CI checks the code with (clang, clang-tidy, clang-format, cmake-format).
 # As root it calls apt-get; otherwise it prints the command to run.
 set -euo pipefail
 
@@ -10,7 +10,7 @@ packages=(nlohmann-json3-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-d
           cmake ninja-build g++)
 case "${1:-}" in
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
-  ci) packages+=(clang clang-tidy clang-format) ;;
+  ci) packages+=(clang clang-tidy clang-format cmake-format) ;;
 esac
 
 missing=()
