@@ -50,11 +50,13 @@ public:
 private:
     static constexpr std::size_t kLookAhead = 8;
 
-    // What the step reads of one agent: one cache line.
+    // What the step reads of one agent: one cache line, as the rows start on one (the vector's
+    // storage is aligned to the entry's alignment).
     struct alignas(64) Entry {
         Transform* transform;
         AgentWalk walk;
     };
+    static_assert(sizeof(Entry) == 64, "an agent's walk no longer fits a cache line beside its transform");
 
     ActiveRows<Entry> _entries;
 };

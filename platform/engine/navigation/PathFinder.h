@@ -27,8 +27,9 @@ private:
     // The cells still to visit, lowest estimate first and equal estimates by cell index. Each entry
     // is one key, the estimate's bits above the cell index: estimates are never negative, so their
     // bits order as the numbers do and one integer comparison orders two entries. A four-way heap:
-    // half the levels of a binary one, and a level's four children share a cache line. The slots
-    // past the last entry hold the largest key, so every entry has four children to compare.
+    // half the levels of a binary one, and an entry's four children are 32 bytes side by side (in
+    // one cache line for half the entries, across two for the other half). The slots past the last
+    // entry hold the largest key, so every entry has four children to compare.
     class OpenList {
     public:
         // Room for as many entries as the map has cells, so that a search grows the list only in
