@@ -1,7 +1,9 @@
 // The whole frame of a running match on the demo city (the full system list, the contact and
-// navigation steps and the views) at raised pedestrian counts, and one whole headless match.
+// navigation steps and the views) at raised pedestrian counts, one whole headless match, and the
+// heap over many matches in a row.
 #define CROWD_COUNT_ALLOCATIONS
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -79,6 +81,40 @@ void BM_WholeMatch(benchmark::State& state) {
     engine::Console::SetSink(previous);
 }
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The heap in use, as the C library counts it (its arenas and the blocks it maps apart).
+double HeapBytesInUse() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// Matches played one after the other by one run, as `crowd --matches N` plays them headless: the
+// heap after a few warm matches against the heap after all of them. A run keeps nothing per match,
+// so the difference per match is about zero; what grows with every match shows here.
+void BM_MatchesInARow(benchmark::State& state) {
+    constexpr int kWarmMatches = 5;
+    SilentConsole silent;
+    engine::IConsoleSink* previous = engine::Console::SetSink(&silent);
+    const int matches = static_cast<int>(state.range(0));
+    double heapAfterWarming = 0.0;
+    double heapAtTheEnd = 0.0;
+    for (auto _ : state) {
+        crowd::GameHost host(BenchOptions(), nullptr, [](crowd::SettingsAsset& settings) {
+            settings.GeneralSettings.MatchTimeSeconds = 10.0f;  // many matches in little time
+        });
+        const int total = kWarmMatches + matches;
+        for (int match = 1; match <= total; ++match) {
+            host.PlayMatch(match, total);
+            if (match == kWarmMatches)
+                heapAfterWarming = HeapBytesInUse();
+        }
+        heapAtTheEnd = HeapBytesInUse();
+    }
+    state.counters["heap MB after warming"] = heapAfterWarming / 1e6;
+    state.counters["heap bytes per match"] = (heapAtTheEnd - heapAfterWarming) / matches;
+    engine::Console::SetSink(previous);
+}
+BENCHMARK(BM_MatchesInARow)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

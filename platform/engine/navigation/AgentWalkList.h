@@ -10,8 +10,8 @@ namespace engine {
 
 // The walks of the active agents, side by side in the order in which the agents became active, so
 // that the navigation step reads them in one sweep; each agent keeps its slot, which finds its
-// walk. Leaving is O(1) and leaves a gap; the gaps are closed, keeping the order, when the list is
-// next walked. The room grows with the most agents ever active at once and is kept.
+// walk. Leaving is O(1) and leaves a gap; the gaps are closed, keeping the order, as ActiveRows
+// closes them. The room grows with the most agents ever active at once and is kept.
 class AgentWalkList {
 public:
     // Lists the walk of an agent that moves `transform`, starting from `walk`; nothing when the

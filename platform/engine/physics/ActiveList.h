@@ -13,9 +13,17 @@ struct ActiveListSlot {
     bool listed = false;
 };
 
-// What a step reads of each active item, one row per item side by side, in the order the items
-// became active; each item's slot finds its row. Leaving is O(1) and leaves a gap; the gaps are
-// closed, keeping the order and without allocating, at the next `Rows`.
+// Both lists below keep their items in the order they became active. Leaving is O(1) and leaves a
+// gap; the gaps are closed, keeping the order and without allocating, when the list is next read
+// whole, or when an item joins a list that is at least half gaps: so a list that nothing reads
+// (the renderers of a run that never draws) holds at most twice its items, however often they
+// come and go.
+inline bool WorthClosingGaps(std::size_t gaps, std::size_t size) {
+    return gaps > 0 && 2 * gaps >= size;
+}
+
+// What a step reads of each active item, one row per item side by side; each item's slot finds its
+// row.
 template <class Row>
 class ActiveRows {
 public:
@@ -23,6 +31,9 @@ public:
     bool Add(ActiveListSlot& slot, const Row& row) {
         if (slot.listed) {
             return false;
+        }
+        if (WorthClosingGaps(_gaps, _rows.size())) {
+            CloseGaps();
         }
         slot = {_rows.size(), true};
         _rows.push_back(row);
@@ -38,7 +49,7 @@ public:
         }
         _slots[slot.index] = nullptr;
         slot.listed = false;
-        _hasGaps = true;
+        ++_gaps;
         return &_rows[slot.index];
     }
 
@@ -48,39 +59,47 @@ public:
 
     // The rows, without gaps. Valid until a row is added.
     std::span<Row> Rows() {
-        if (_hasGaps) {
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < _rows.size(); ++i) {
-                if (_slots[i] == nullptr) {
-                    continue;
-                }
-                _rows[kept] = _rows[i];
-                _slots[kept] = _slots[i];
-                _slots[kept]->index = kept;
-                ++kept;
-            }
-            _rows.resize(kept);
-            _slots.resize(kept);
-            _hasGaps = false;
-        }
+        CloseGaps();
         return _rows;
     }
 
 private:
+    void CloseGaps() {
+        if (_gaps == 0) {
+            return;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _rows.size(); ++i) {
+            if (_slots[i] == nullptr) {
+                continue;
+            }
+            _rows[kept] = _rows[i];
+            _slots[kept] = _slots[i];
+            _slots[kept]->index = kept;
+            ++kept;
+        }
+        _rows.resize(kept);
+        _slots.resize(kept);
+        _gaps = 0;
+    }
+
     std::vector<Row> _rows;
     // The items' slots, beside their rows (nullptr for a gap); read only when gaps close.
     std::vector<ActiveListSlot*> _slots;
-    bool _hasGaps = false;
+    std::size_t _gaps = 0;
 };
 
-// The items of one kind that are active, in the order they became so. Leaving is O(1) and leaves a
-// gap; the gaps are closed, keeping the order, when the list is next walked.
+// The items of one kind that are active. Gaps stay while a walk is under way, so that it visits
+// each item once.
 template <class T>
 class ActiveList {
 public:
     void Add(T& item, ActiveListSlot& slot) {
         if (slot.listed) {
             return;
+        }
+        if (WorthClosingGaps(_gaps, _entries.size())) {
+            CloseGaps();
         }
         slot = {_entries.size(), true};
         _entries.push_back({&item, &slot});
@@ -92,7 +111,7 @@ public:
         }
         _entries[slot.index] = {nullptr, nullptr};
         slot.listed = false;
-        _hasGaps = true;
+        ++_gaps;
     }
 
     // Calls `visit(T&)` for every item in order. Items that leave during the walk are skipped;
@@ -100,6 +119,7 @@ public:
     template <class Visit>
     void ForEach(Visit&& visit) {
         CloseGaps();
+        const Walk walk(*this);
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (T* item = _entries[i].item) {
@@ -115,6 +135,7 @@ public:
     template <class Visit, class Prepare>
     void ForEach(Visit&& visit, Prepare&& prepare) {
         CloseGaps();
+        const Walk walk(*this);
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (i + 2 * kLookAhead < count) {
@@ -134,7 +155,12 @@ public:
     // The first item, or nullptr.
     T* First() {
         CloseGaps();
-        return _entries.empty() ? nullptr : _entries.front().item;
+        for (const Entry& entry : _entries) {  // during a walk, gaps may come first
+            if (entry.item != nullptr) {
+                return entry.item;
+            }
+        }
+        return nullptr;
     }
 
 private:
@@ -145,19 +171,32 @@ private:
         ActiveListSlot* slot;
     };
 
+    // Marks a walk under way, also when a visit throws.
+    class Walk {
+    public:
+        explicit Walk(ActiveList& list) : _list(list) { ++_list._walks; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        ~Walk() { --_list._walks; }
+
+    private:
+        ActiveList& _list;
+    };
+
     void CloseGaps() {
-        if (!_hasGaps) {
+        if (_gaps == 0 || _walks > 0) {
             return;
         }
         std::erase_if(_entries, [](const Entry& entry) { return entry.item == nullptr; });
         for (std::size_t i = 0; i < _entries.size(); ++i) {
             _entries[i].slot->index = i;
         }
-        _hasGaps = false;
+        _gaps = 0;
     }
 
     std::vector<Entry> _entries;
-    bool _hasGaps = false;
+    std::size_t _gaps = 0;
+    int _walks = 0;  // walks under way (a visit may start another)
 };
 
 }  // namespace engine
