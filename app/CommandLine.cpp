@@ -75,10 +75,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const Comm
     bool realTime = false;
     bool noSave = false;
     std::filesystem::path inputScript;
+    int matches = 1;
 
-    cli.add_option("-n,--matches", run.matches, "Number of matches to play (default: 1)")
-        ->type_name("COUNT")
-        ->check(CLI::Validator(CheckMatchCount, ""));
+    auto* matchesOption =
+        cli.add_option("-n,--matches", matches,
+                       "Number of matches to play (default: in a window or with --play, match after match "
+                       "until the player quits; otherwise 1)")
+            ->type_name("COUNT")
+            ->check(CLI::Validator(CheckMatchCount, ""));
     auto* seedOption = cli.add_option("-s,--seed", seed,
                                       "Seed of the random generator; the same seed plays the same matches "
                                       "(default: drawn at random, and printed)")
@@ -117,6 +121,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const Comm
     if (run.host.dataDirectory.empty())
         run.host.dataDirectory = defaults.dataFolder;
     run.window = view.OpensWindow();
+    // A person goes on playing, as on a phone; a script's run keeps its length.
+    const bool personPlays = run.window || run.keyboard;
+    run.matches = *matchesOption || !personPlays ? std::optional<int>(matches) : std::nullopt;
     if (run.window) {
         // The window's keys, mouse and touches steer, at the pace of the clock; a script may add to them.
         run.keyboard = false;

@@ -19,7 +19,9 @@ struct CommandLineDefaults {
 // The run that the command line asks for.
 struct RunOptions {
     HostOptions host;  // its seed is always set: given, or drawn when none was
-    int matches = 1;
+    // None: match after match until the player quits (a person playing in a window or with --play
+    // who gave no --matches).
+    std::optional<int> matches = 1;
     bool save = true;        // false with --no-save: the data folder is left as it is
     bool window = false;     // the run opens a window
     bool keyboard = false;   // the player steers from this terminal, without a window

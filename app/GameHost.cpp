@@ -233,11 +233,18 @@ bool GameHost::StartMatch() {
     return _matches->started() >= next;
 }
 
-void GameHost::PlayMatch(int number, int count) {
+void GameHost::PlayMatch(int number, std::optional<int> count) {
     _matchNumber = number;
     _matchCount = count;
     if (StartMatch())  // a run stopped before the match began has nothing more to play
         FinishMatch();
+}
+
+void GameHost::PlayMatches(std::optional<int> count, const std::function<bool()>& stopped) {
+    for (int match = 1; (!count || match <= *count) && !stopped(); ++match)
+        PlayMatch(match, count);
+    if (!stopped())
+        LeaveResults();
 }
 
 void GameHost::FinishMatch() {

@@ -56,8 +56,12 @@ public:
     bool StartMatch();
     // Runs the match under way until its final scores come, and prints its ranking if they did.
     void FinishMatch();
-    // Waits for the start of match `number` of `count`, then runs it until its final scores come.
-    void PlayMatch(int number, int count);
+    // Waits for the start of match `number` of `count` (none: of a run without an end), then runs
+    // it until its final scores come.
+    void PlayMatch(int number, std::optional<int> count);
+    // Plays `count` matches and leaves the last results; without a count, plays match after match.
+    // Ends early, and leaves nothing, once `stopped` holds (the player quit).
+    void PlayMatches(std::optional<int> count, const std::function<bool()>& stopped);
     // Runs frames until the player has left the end screens of the last match (at full speed, for
     // at most a minute of game time).
     void LeaveResults();
@@ -100,7 +104,7 @@ private:
     std::function<bool()> _until;
     int _matchesSeen = 0;  // the starts the printer has heard of
     int _matchNumber = 1;  // the next match to start and the run's count of them, for the printer
-    int _matchCount = 1;
+    std::optional<int> _matchCount = 1;
     float _matchStartTime = 0.0f;
 };
 

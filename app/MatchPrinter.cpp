@@ -33,8 +33,11 @@ MatchPrinter::~MatchPrinter() {
     _signalBus.Unsubscribe(this, &MatchPrinter::OnPlayerKilled);
 }
 
-void MatchPrinter::BeginMatch(int number, int count) {
-    _out << "Match " << number << " of " << count << '\n';
+void MatchPrinter::BeginMatch(int number, std::optional<int> count) {
+    _out << "Match " << number;
+    if (count)
+        _out << " of " << *count;
+    _out << '\n';
     _nextCrowdsAt = kCrowdsInterval;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     MatchPrinter& operator=(const MatchPrinter&) = delete;
     ~MatchPrinter();
 
-    void BeginMatch(int number, int count);
+    // `count`: the run's matches; none when it plays on until the player quits.
+    void BeginMatch(int number, std::optional<int> count);
     // Called every frame with the seconds the match has run.
     void Update(float matchSeconds);
     void PrintRanking(const std::vector<PlayerData>& ranking);

@@ -75,10 +75,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         crowd::GameHost host(run.host, terminal ? &printed.stream() : &std::cout);
         crowd::GameView gameView(
             host, {run.window, terminal ? &*terminal : nullptr, &printed, std::move(run.screenshots)});
-        for (int match = 1; match <= run.matches && !gameView.finished(); ++match)
-            host.PlayMatch(match, run.matches);
-        if (!gameView.finished())
-            host.LeaveResults();
+        host.PlayMatches(run.matches, [&gameView] { return gameView.finished(); });
         if (gameView.failed())
             return 1;
     } catch (const std::exception& error) {

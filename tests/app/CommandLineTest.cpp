@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,10 +69,10 @@ TEST(CommandLineTest, TheHelpGivesEachDefaultAsItIsUsed) {
 
     EXPECT_FALSE(parsed.result.run);
     EXPECT_EQ(parsed.result.exitCode, 0);
-    for (const std::string& shown :
-         std::vector<std::string>{"(default: 1)", "(default: drawn at random, and printed)",
-                                  "(default: /home/someone/.local/share/crowd)",
-                                  "(default without a window: " + kScript.string() + ")", "Ctrl+Q"})
+    for (const std::string& shown : std::vector<std::string>{
+             "until the player quits; otherwise 1)", "(default: drawn at random, and printed)",
+             "(default: /home/someone/.local/share/crowd)",
+             "(default without a window: " + kScript.string() + ")", "Ctrl+Q"})
         EXPECT_NE(parsed.out.find(shown), std::string::npos) << shown << " in\n" << parsed.out;
 }
 
@@ -103,6 +104,28 @@ TEST(CommandLineTest, AGivenSeedIsKeptWholeAndNotDrawn) {
     EXPECT_EQ(run.host.seed, std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(run.matches, 3);
     EXPECT_FALSE(run.save);
+}
+
+// A person plays on as on a phone; a script's run keeps its one match, so its transcript stays.
+TEST(CommandLineTest, APersonPlaysMatchAfterMatchUnlessACountIsGiven) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<int> matches;
+    };
+    const Case cases[] = {
+        {{"--headless"}, 1},
+        {{"--headless", "--input", kScript.string()}, 1},
+        {{"--headless", "--play"}, std::nullopt},
+        {{"--window"}, std::nullopt},
+        {{"--window", "--input", kScript.string()}, std::nullopt},
+        {{"--headless", "--play", "--matches", "2"}, 2},
+        {{"--window", "-n", "1"}, 1},
+    };
+    for (const Case& c : cases) {
+        const Parsed parsed = Parse(c.arguments);
+        ASSERT_TRUE(parsed.result.run) << parsed.err;
+        EXPECT_EQ(parsed.result.run->matches, c.matches) << ::testing::PrintToString(c.arguments);
+    }
 }
 
 TEST(CommandLineTest, ThePlayerSteersFromTheTerminalAtThePaceOfTheClock) {

@@ -81,6 +81,40 @@ TEST(PlaythroughTest, TheInterstitialFollowsTheSecondCountedEndAndTheFourthRanki
     bus->Unsubscribe(&rateDialogs, &RateDialogs::OnShow);
 }
 
+// Counts the matches that start.
+struct MatchStarts {
+    void OnStart(const StartGameSignal&) { ++count; }
+    int count = 0;
+};
+
+// A person's run has no count of matches: each continue leads to the start menu and the next match,
+// until the player quits.
+TEST(PlaythroughTest, WithoutACountTheNextMatchStartsAfterEachContinueUntilThePlayerQuits) {
+    test_support::ConsoleCapture console;
+    test_support::TemporaryFolder folder;
+    const auto script = folder.Write("player.json", R"({"events": [
+        {"on": "EnterNameFormMap", "at": 0.5, "type": "Ann"},
+        {"on": "EnterNameFormMap", "at": 1.0, "press": "Enter"},
+        {"on": "StartMenuMap", "at": 1.0, "press": "Enter"},
+        {"on": "KilledMap", "at": 1.0, "press": "Enter"},
+        {"on": "TimeoutMap", "at": 1.0, "press": "Enter"},
+        {"on": "RateDialogMap", "at": 1.0, "press": "N"}]})");
+    std::ostringstream printed;
+    GameHost host(Options(folder.path() / "data", script), &printed,
+                  [](SettingsAsset& settings) { settings.GeneralSettings.MatchTimeSeconds = 5.0f; });
+    auto bus = host.application().Resolve<signals::SignalBus>();
+    MatchStarts starts;
+    bus->Subscribe(&starts, &MatchStarts::OnStart);
+
+    host.PlayMatches(std::nullopt, [&starts] { return starts.count >= 3; });
+
+    EXPECT_EQ(starts.count, 3);
+    EXPECT_EQ(host.ranking().size(), static_cast<std::size_t>(host.settings().GeneralSettings.PlayerCount))
+        << "the third match was played to its end";
+    EXPECT_THAT(printed.str(), HasSubstr("\nMatch 3\n")) << "a run without an end counts no total";
+    bus->Unsubscribe(&starts, &MatchStarts::OnStart);
+}
+
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     return nlohmann::json::parse(std::ifstream(file));
 }
