@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <ostream>
+#include <streambuf>
 
 #include "app/GameHost.h"
 #include "bench/support/AllocationCounter.h"
@@ -21,6 +23,16 @@ public:
     void Write(engine::ConsoleLevel, std::string_view) override {}
 };
 
+// What the executable prints headless (the screens as text, the match's lines), read and dropped.
+class DroppedOutput final : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char_type*, std::streamsize count) override { return count; }
+};
+
+DroppedOutput g_droppedOutput;
+std::ostream g_printed(&g_droppedOutput);
+
 crowd::HostOptions BenchOptions() {
     crowd::HostOptions options;
     options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
@@ -32,11 +44,11 @@ crowd::HostOptions BenchOptions() {
 
 // Many frames are measured, so that a rare burst of allocations (a buffer growing past its size)
 // shows: besides the mean, the largest count seen in any one frame is reported.
-void BM_MatchFrame(benchmark::State& state) {
+void MeasureMatchFrames(benchmark::State& state, std::ostream* out) {
     SilentConsole silent;
     engine::IConsoleSink* previous = engine::Console::SetSink(&silent);
     const int people = static_cast<int>(state.range(0));
-    crowd::GameHost host(BenchOptions(), nullptr, [people](crowd::SettingsAsset& settings) {
+    crowd::GameHost host(BenchOptions(), out, [people](crowd::SettingsAsset& settings) {
         settings.SpawnerSettings.InitialCount = people;
         settings.SpawnerSettings.MaxCount = people;
         settings.CharPool.ObjectCount = people + settings.GeneralSettings.PlayerCount;
@@ -63,15 +75,25 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["characters"] = people;
     engine::Console::SetSink(previous);
 }
+
+void BM_MatchFrame(benchmark::State& state) {
+    MeasureMatchFrames(state, nullptr);
+}
 BENCHMARK(BM_MatchFrame)->Arg(500)->Arg(2000)->Arg(10000)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
+// As the executable runs headless: the host prints the screens as text and the match's lines.
+void BM_MatchFramePrinting(benchmark::State& state) {
+    MeasureMatchFrames(state, &g_printed);
+}
+BENCHMARK(BM_MatchFramePrinting)->Arg(2000)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
 // One whole default match (90 seconds of match time at the fixed step), set-up included.
-void BM_WholeMatch(benchmark::State& state) {
+void MeasureWholeMatch(benchmark::State& state, std::ostream* out) {
     SilentConsole silent;
     engine::IConsoleSink* previous = engine::Console::SetSink(&silent);
     double matchSeconds = 0.0;
     for (auto _ : state) {
-        crowd::GameHost host(BenchOptions(), nullptr);
+        crowd::GameHost host(BenchOptions(), out);
         host.PlayMatch(1, 1);
         matchSeconds = host.settings().GeneralSettings.MatchTimeSeconds;
     }
@@ -80,7 +102,16 @@ void BM_WholeMatch(benchmark::State& state) {
         matchSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     engine::Console::SetSink(previous);
 }
+
+void BM_WholeMatch(benchmark::State& state) {
+    MeasureWholeMatch(state, nullptr);
+}
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WholeMatchPrinting(benchmark::State& state) {
+    MeasureWholeMatch(state, &g_printed);
+}
+BENCHMARK(BM_WholeMatchPrinting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The heap in use, as the C library counts it (its arenas and the blocks it maps apart).
 double HeapBytesInUse() {

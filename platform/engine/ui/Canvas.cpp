@@ -1,5 +1,7 @@
 #include "platform/engine/ui/Canvas.h"
 
+#include "platform/engine/ui/ShownPartChanges.h"
+
 namespace engine {
 
 Canvas::~Canvas() {
@@ -13,10 +15,12 @@ ActiveList<Canvas>& Canvas::shown() {
 
 void Canvas::OnEnable() {
     shown().Add(*this, _slot);
+    ShownPartChanges::Note();
 }
 
 void Canvas::OnDisable() {
     shown().Remove(_slot);
+    ShownPartChanges::Note();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/ShownPartChanges.h"
 #include "platform/engine/ui/TextInputField.h"
 #include "platform/engine/ui/TextLabel.h"
 
@@ -19,29 +20,121 @@ void AppendPrintable(std::string& line, std::string_view text) {
     }
 }
 
+std::size_t Depth(const SceneObject& object) {
+    std::size_t depth = 0;
+    for (const SceneObject* above = object.parent(); above != nullptr; above = above->parent())
+        ++depth;
+    return depth;
+}
+
+// The object's place among its parent's children, or among its scene's roots.
+std::size_t PlaceAmongSiblings(const SceneObject& object) {
+    if (const SceneObject* parent = object.parent()) {
+        for (std::size_t i = 0; i < parent->childCount(); ++i) {
+            if (&parent->child(i) == &object)
+                return i;
+        }
+    }
+    for (std::size_t i = 0; i < object.scene()->rootCount(); ++i) {
+        if (&object.scene()->root(i) == &object)
+            return i;
+    }
+    return 0;
+}
+
+// Whether `a` comes before `b` (another object of the same scene) when the scene is walked depth
+// first: an object before its children, siblings in their order.
+bool WalkedBefore(const SceneObject& a, const SceneObject& b) {
+    const std::size_t depthA = Depth(a);
+    const std::size_t depthB = Depth(b);
+    const SceneObject* x = &a;
+    const SceneObject* y = &b;
+    for (std::size_t depth = depthA; depth > depthB; --depth)
+        x = x->parent();
+    for (std::size_t depth = depthB; depth > depthA; --depth)
+        y = y->parent();
+    if (x == y)  // one holds the other
+        return depthA < depthB;
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    return PlaceAmongSiblings(*x) < PlaceAmongSiblings(*y);
+}
+
+std::size_t ComponentPlace(const Component& component) {
+    const SceneObject& object = component.sceneObject();
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        if (&object.component(i) == &component)
+            return i;
+    }
+    return 0;
+}
+
 }  // namespace
 
 ScreenTextView::ScreenTextView(Engine& engine, Sink sink)
     : _engine(engine),
       _sink(std::move(sink)),
-      _hook(engine.AddHook(FramePhase::Present, [this] { Present(); })) {}
+      _hook(engine.AddHook(FramePhase::Present, [this] { Present(); })),
+      _changesSeen(ShownPartChanges::count()) {
+    CollectShown();
+}
 
 ScreenTextView::~ScreenTextView() {
     _engine.RemoveHook(_hook);
 }
 
-void ScreenTextView::CollectCanvases() {
-    _found.clear();
-    const SceneManager& scenes = _engine.scenes();
-    for (std::size_t i = 0; i < scenes.sceneCount(); ++i)
-        scenes.scene(i).FindComponents(_found);
-    std::erase_if(_found, [](const Canvas* canvas) { return !canvas->isShown(); });
-    std::stable_sort(_found.begin(), _found.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    _canvases.assign(_found.begin(), _found.end());
+void ScreenTextView::CollectShown() {
+    CollectCanvases();
+    _collected.clear();
+    _collectedPerCanvas.clear();
+    for (const Canvas* canvas : _canvases) {
+        CollectParts(canvas->sceneObject(), true);
+        _collectedPerCanvas.push_back(_collected.size());
+    }
+    // What is no longer shown is forgotten; a part shown again later is reported as new.
+    std::erase_if(_reported, [this](const auto& entry) {
+        return std::none_of(_collected.begin(), _collected.end(),
+                            [&entry](const Shown& shown) { return shown.part == entry.first; });
+    });
+    for (Shown& shown : _collected)
+        shown.reported = &_reported[shown.part];  // elements of the map keep their place
 }
 
-// The labels and fields shown at and below `object`, depth first; a canvas below is listed on its own.
+void ScreenTextView::CollectCanvases() {
+    _canvases.clear();
+    Canvas::shown().ForEach([this](const Canvas& canvas) {
+        const Scene* scene = canvas.sceneObject().scene();
+        const SceneManager& scenes = _engine.scenes();
+        for (std::size_t i = 0; i < scenes.sceneCount(); ++i) {
+            if (&scenes.scene(i) == scene)
+                _canvases.push_back(&canvas);  // one of this engine's
+        }
+    });
+    std::sort(_canvases.begin(), _canvases.end(),
+              [this](const Canvas* a, const Canvas* b) { return DrawsBefore(*a, *b); });
+}
+
+bool ScreenTextView::DrawsBefore(const Canvas& a, const Canvas& b) const {
+    if (a.sortingOrder() != b.sortingOrder())
+        return a.sortingOrder() < b.sortingOrder();
+    const SceneObject& objectA = a.sceneObject();
+    const SceneObject& objectB = b.sceneObject();
+    if (objectA.scene() != objectB.scene()) {
+        const SceneManager& scenes = _engine.scenes();
+        for (std::size_t i = 0; i < scenes.sceneCount(); ++i) {
+            if (&scenes.scene(i) == objectA.scene() || &scenes.scene(i) == objectB.scene())
+                return &scenes.scene(i) == objectA.scene();
+        }
+    }
+    if (&objectA != &objectB)
+        return WalkedBefore(objectA, objectB);
+    return ComponentPlace(a) < ComponentPlace(b);
+}
+
+// The labels and fields active and enabled at and below `object`, depth first; a canvas below is
+// listed on its own.
 void ScreenTextView::CollectParts(const SceneObject& object, bool isCanvasRoot) {
     if (!object.activeInHierarchy() || (!isCanvasRoot && object.GetComponent<Canvas>() != nullptr))
         return;
@@ -50,14 +143,31 @@ void ScreenTextView::CollectParts(const SceneObject& object, bool isCanvasRoot) 
         if (!part.isActiveAndEnabled())
             continue;
         if (const auto* label = dynamic_cast<const TextLabel*>(&part)) {
-            if (!label->text().empty())
-                _parts.push_back({label, nullptr});
+            _collected.push_back({label, nullptr, nullptr});
         } else if (const auto* field = dynamic_cast<const TextInputField*>(&part)) {
-            _parts.push_back({field, field});
+            _collected.push_back({field, field, nullptr});
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
         CollectParts(object.child(i), false);
+}
+
+void ScreenTextView::SelectShownParts() {
+    _parts.clear();
+    _partsPerCanvas.clear();
+    std::size_t part = 0;
+    for (const std::size_t canvasEnd : _collectedPerCanvas) {
+        for (; part < canvasEnd; ++part) {
+            const Shown& shown = _collected[part];
+            if (shown.field == nullptr && static_cast<const TextLabel*>(shown.part)->text().empty()) {
+                shown.reported->text.clear();  // not shown now: reported as new when it shows again
+                shown.reported->at = 0.0;
+                continue;
+            }
+            _parts.push_back(shown);
+        }
+        _partsPerCanvas.push_back(_parts.size());
+    }
 }
 
 const std::string& ScreenTextView::Describe(const Shown& shown) {
@@ -74,41 +184,29 @@ const std::string& ScreenTextView::Describe(const Shown& shown) {
 
 void ScreenTextView::Present() {
     const double now = _engine.clock().time();
-    CollectCanvases();
-    _parts.clear();
-    _partsPerCanvas.clear();
-    for (const Canvas* canvas : _canvases) {
-        CollectParts(canvas->sceneObject(), true);
-        _partsPerCanvas.push_back(_parts.size());
+    if (_changesSeen != ShownPartChanges::count()) {
+        _changesSeen = ShownPartChanges::count();
+        CollectShown();
     }
+    SelectShownParts();
 
     bool changed = _canvases != _lastCanvases || _parts.size() != _lastParts.size();
     for (std::size_t i = 0; i < _parts.size() && !changed; ++i)
         changed = _parts[i].part != _lastParts[i];
     bool due = changed;
     for (const Shown& shown : _parts) {
-        Reported& reported = _reported[shown.part];
-        reported.seen = true;
-        if (reported.text != Describe(shown) && now - reported.at >= kTextInterval - 1e-9)
+        if (shown.reported->text != Describe(shown) && now - shown.reported->at >= kTextInterval - 1e-9)
             due = true;
     }
     if (due) {
         for (const Shown& shown : _parts) {
-            Reported& reported = _reported[shown.part];
+            Reported& reported = *shown.reported;
             if (reported.text != Describe(shown)) {
                 reported.text = _scratch;
                 reported.at = now;
             }
         }
         WriteLine(now);
-    }
-    for (auto entry = _reported.begin(); entry != _reported.end();) {  // forget parts no longer shown
-        if (entry->second.seen) {
-            entry->second.seen = false;
-            ++entry;
-        } else {
-            entry = _reported.erase(entry);
-        }
     }
     _lastCanvases = _canvases;
     _lastParts.clear();
@@ -130,7 +228,7 @@ void ScreenTextView::WriteLine(double now) {
         _line += ":";
         for (const char* separator = " "; part < _partsPerCanvas[c]; ++part, separator = " | ") {
             _line += separator;
-            _line += _reported[_parts[part].part].text;
+            _line += _parts[part].reported->text;
         }
     }
     _sink(_line);

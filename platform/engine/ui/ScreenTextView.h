@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,19 +35,25 @@ public:
 private:
     static constexpr double kTextInterval = 1.0;  // seconds between reports of one text's changes
 
-    struct Shown {
-        const Component* part;  // a TextLabel or a TextInputField
-        const TextInputField* field;
-    };
     struct Reported {
         std::string text;
         double at = 0.0;
-        bool seen = false;
+    };
+    struct Shown {
+        const Component* part;  // a TextLabel or a TextInputField
+        const TextInputField* field;
+        Reported* reported;
     };
 
     void Present();
+    // The shown canvases in drawing order, and the labels and fields active and enabled on them.
+    void CollectShown();
     void CollectCanvases();
+    // Whether `a` is drawn before `b`: by sorting order, then scene, then place in the scene.
+    bool DrawsBefore(const Canvas& a, const Canvas& b) const;
     void CollectParts(const SceneObject& object, bool isCanvasRoot);
+    // The parts collected that show something now (a label without text shows nothing).
+    void SelectShownParts();
     // The text a part shows, into `_scratch`.
     const std::string& Describe(const Shown& shown);
     void WriteLine(double now);
@@ -54,9 +61,11 @@ private:
     Engine& _engine;
     Sink _sink;
     HookId _hook;
-    std::vector<Canvas*> _found;
+    std::uint64_t _changesSeen;  // the count of ShownPartChanges when the parts were collected
     std::vector<const Canvas*> _canvases;
     std::vector<const Canvas*> _lastCanvases;
+    std::vector<Shown> _collected;
+    std::vector<std::size_t> _collectedPerCanvas;
     std::vector<std::size_t> _partsPerCanvas;
     std::vector<Shown> _parts;
     std::vector<const Component*> _lastParts;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/ui/ShownPartChanges.h"
+
 namespace engine {
 namespace {
 
@@ -87,7 +89,12 @@ void TextInputField::ReportChange() {
 }
 
 // A field that goes away loses the focus without reporting: its listeners may be going too.
+void TextInputField::OnEnable() {
+    ShownPartChanges::Note();
+}
+
 void TextInputField::OnDisable() {
+    ShownPartChanges::Note();
     if (isFocused())
         g_focused = nullptr;
 }

@@ -56,6 +56,7 @@ public:
     void RemoveListener(ITextInputListener& listener) { _listeners.Remove(listener); }
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ui/ShownPartChanges.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ public:
     void text(std::string value) { _text = std::move(value); }
     const Color& color() const { return _color; }
     void color(const Color& value) { _color = value; }
+
+protected:
+    void OnEnable() override { ShownPartChanges::Note(); }
+    void OnDisable() override { ShownPartChanges::Note(); }
 
 private:
     std::string _text;

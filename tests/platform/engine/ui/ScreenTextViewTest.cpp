@@ -89,5 +89,34 @@ TEST_F(ScreenTextViewTest, APartThatAppearsOrGoesIsWrittenAtOnce) {
     field.DeactivateInputField();
 }
 
+// The order does not depend on which canvas was shown first: equal sorting orders are listed in the
+// order of their scenes and of their objects in a scene, a canvas below another on its own.
+TEST_F(ScreenTextViewTest, CanvasesOfOneSortingOrderAreListedInSceneOrder) {
+    Scene& later = engine.scenes().CreateScene("Later");
+    SceneObject& popup = later.CreateObject("Popup");
+    popup.AddComponent<Canvas>();
+    AddLabel(menu, "Title", "Menu");
+    SceneObject& inner = scene.CreateObject("Inner", &scene.CreateObject("Panel", &menu));
+    inner.AddComponent<Canvas>();
+    AddLabel(inner, "Hint", "Inner");
+    auto& menuCanvas = *menu.GetComponent<Canvas>();
+    menuCanvas.enabled(false);
+    EXPECT_THAT(Run(0.1), ElementsAre("[0.0 s] Inner: Inner || Popup:"));
+
+    menuCanvas.enabled(true);
+    EXPECT_THAT(Run(0.1), ElementsAre("[0.1 s] Menu: Menu || Inner: Inner || Popup:"));
+}
+
+TEST_F(ScreenTextViewTest, ALabelWithoutTextIsLeftOutUntilItHasOneAgain) {
+    TextLabel& notice = AddLabel(menu, "Notice", "Bo was caught");
+    AddLabel(menu, "Best", "Best 12");
+    EXPECT_THAT(Run(0.1), ElementsAre("[0.0 s] Menu: Bo was caught | Best 12"));
+
+    notice.text("");
+    EXPECT_THAT(Run(0.1), ElementsAre("[0.1 s] Menu: Best 12"));
+    notice.text("Bo was caught");  // the same text again: it shows as new, at once
+    EXPECT_THAT(Run(0.1), ElementsAre("[0.2 s] Menu: Bo was caught | Best 12"));
+}
+
 }  // namespace
 }  // namespace engine
