@@ -53,12 +53,16 @@ public:
     BenchContext() : Context(kTotal, 0, ecs::ContextInfo{"Bench", kNames, kTypes}) {}
 };
 
+// The matcher of the `watcher`-th group that mentions the position slot.
+ecs::Matcher PositionWatcher(int watcher) {
+    return watcher == 0 ? ecs::Matcher::AllOf({kPosition})
+                        : ecs::Matcher::AllOf({kPosition, kFirstTag + watcher});
+}
+
 // Makes `watchers` groups that all mention the position slot, as the game's groups do.
 void WatchPosition(BenchContext& context, int watchers) {
-    for (int i = 0; i < watchers; ++i) {
-        context.GetGroup(i == 0 ? ecs::Matcher::AllOf({kPosition})
-                                : ecs::Matcher::AllOf({kPosition, kFirstTag + i}));
-    }
+    for (int i = 0; i < watchers; ++i)
+        context.GetGroup(PositionWatcher(i));
 }
 
 void ReportAllocations(benchmark::State& state, std::uint64_t before) {
@@ -86,28 +90,46 @@ void BM_CreateAndDestroyWithTwoComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndDestroyWithTwoComponents);
 
-void BM_Replace(benchmark::State& state) {
-    BenchContext context;
-    WatchPosition(context, static_cast<int>(state.range(0)));
+// An entity of every group that WatchPosition makes.
+BenchEntity* CreateTaggedEntity(BenchContext& context) {
     BenchEntity* entity = context.CreateEntity();
     for (int tag = kFirstTag; tag < kTotal; ++tag)
         entity->AddComponent(tag, entity->CreateComponent<Tag>(tag));
-    entity->ReplacePosition(0);
-    entity->ReplacePosition(0);
+    return entity;
+}
+
+void MeasureReplaces(benchmark::State& state, BenchEntity& entity) {
+    entity.ReplacePosition(0);
+    entity.ReplacePosition(0);
     const auto before = bench::AllocationCount();
     float x = 0;
     for (auto _ : state)
-        entity->ReplacePosition(x += 1);
+        entity.ReplacePosition(x += 1);
     ReportAllocations(state, before);
 }
+
+void BM_Replace(benchmark::State& state) {
+    BenchContext context;
+    WatchPosition(context, static_cast<int>(state.range(0)));
+    MeasureReplaces(state, *CreateTaggedEntity(context));
+}
 BENCHMARK(BM_Replace)->Arg(0)->Arg(7);
+
+// As BM_Replace, with a collector of additions on each group, as reactive systems watch a slot.
+void BM_ReplaceCollected(benchmark::State& state) {
+    BenchContext context;
+    WatchPosition(context, static_cast<int>(state.range(0)));
+    std::vector<std::unique_ptr<ecs::Collector<BenchEntity>>> collectors;
+    for (int i = 0; i < state.range(0); ++i)
+        collectors.push_back(ecs::CreateCollector(context, {PositionWatcher(i).Added()}));
+    MeasureReplaces(state, *CreateTaggedEntity(context));
+}
+BENCHMARK(BM_ReplaceCollected)->Arg(7);
 
 void BM_AddAndRemove(benchmark::State& state) {
     BenchContext context;
     WatchPosition(context, static_cast<int>(state.range(0)));
-    BenchEntity* entity = context.CreateEntity();
-    for (int tag = kFirstTag; tag < kTotal; ++tag)
-        entity->AddComponent(tag, entity->CreateComponent<Tag>(tag));
+    BenchEntity* entity = CreateTaggedEntity(context);
     entity->ReplacePosition(0);
     entity->RemoveComponent(kPosition);
     const auto before = bench::AllocationCount();
