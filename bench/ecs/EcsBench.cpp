@@ -174,9 +174,9 @@ void BM_ReactiveSystemOver10000Replaced(benchmark::State& state) {
             entity->ReplacePosition(2);
         step.Execute();
     }
+    ReportAllocations(state, before);  // before the other counters, whose first setting allocates
     benchmark::DoNotOptimize(system.sum);
     state.SetItemsProcessed(state.iterations() * 10000);
-    ReportAllocations(state, before);
 }
 BENCHMARK(BM_ReactiveSystemOver10000Replaced);
 
