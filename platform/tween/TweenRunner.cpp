@@ -171,8 +171,9 @@ void TweenRunner::Step(float deltaTime) {
     const std::size_t playables = _playables.size();
     for (std::size_t i = 0; i < playables; ++i) {
         IPlayable* playable = _playables[i];
+        // Only this entry: the listeners of its end may have played it again, as a new entry.
         if (playable != nullptr && !playable->Advance(deltaTime))
-            std::replace(_playables.begin(), _playables.end(), playable, static_cast<IPlayable*>(nullptr));
+            _playables[i] = nullptr;
     }
 }
 

@@ -26,11 +26,21 @@ public:
     static inline std::vector<std::string> log;
 };
 
+// Plays its parent's animation back when the view event reaches it, as a view model that answers
+// the end of an animation does through a binding.
+class PlayBack final : public engine::Component, public engine::IViewEventHandler {
+public:
+    void OnViewEvent() override {
+        transform().parent()->sceneObject().GetComponent<TweenAnimation>()->PlayBackwards();
+    }
+};
+
 class TweenAnimationTest : public ::testing::Test {
 protected:
     TweenAnimationTest() {
         RegisterTweenComponents(engine.componentTypes());
         engine.componentTypes().Register<EventLog>("EventLog");
+        engine.componentTypes().Register<PlayBack>("PlayBack");
         EventLog::log.clear();
     }
     ~TweenAnimationTest() override { TweenRunner::shared().KillAll(); }
@@ -40,7 +50,8 @@ protected:
             {"type": "TweenAnimation", "fields": )" +
                                  animationFields +
                                  R"(}], "children": [{"name": "Opened", "components": [{"type": "EventLog"}]},
-            {"name": "Closed", "components": [{"type": "EventLog"}]}]}]})";
+            {"name": "Closed", "components": [{"type": "EventLog"}]},
+            {"name": "Back", "components": [{"type": "PlayBack"}]}]}]})";
         auto content = engine::SceneFileReader("scenes/Panel.json", engine.resources())
                            .ReadScene(nlohmann::json::parse(text));
         return scene.Add(std::move(content.roots.at(0)));
@@ -76,6 +87,25 @@ TEST_F(TweenAnimationTest, RestartsFromTheStartAndPlaysBackFromWhereItIs) {
     TweenRunner::shared().Step(1.5f);
     EXPECT_FLOAT_EQ(group.alpha(), 1.0f);
     EXPECT_THAT(EventLog::log, ElementsAre("Closed", "Opened"));
+}
+
+TEST_F(TweenAnimationTest, AListenerOfItsEndCanPlayItBackAtOnce) {
+    engine::SceneObject& panel = Load(R"({"kind": "Fade", "from": 0, "to": 1, "duration": 1, "ease": "Linear",
+        "onCompleted": [{"object": "Panel/Back", "component": "PlayBack"}],
+        "onRewound": [{"object": "Panel/Closed", "component": "EventLog"}]})");
+    auto& fade = *panel.GetComponent<TweenAnimation>();
+    auto& group = *panel.GetComponent<engine::CanvasGroup>();
+
+    fade.Restart();
+    TweenRunner::shared().Step(1.0f);  // at its end: the listener plays it back
+    EXPECT_TRUE(fade.isPlaying());
+    EXPECT_TRUE(fade.isBackwards());
+    TweenRunner::shared().Step(0.25f);
+    EXPECT_FLOAT_EQ(group.alpha(), 0.75f);
+    TweenRunner::shared().Step(0.75f);
+    EXPECT_FLOAT_EQ(group.alpha(), 0.0f);
+    EXPECT_FALSE(fade.isPlaying());
+    EXPECT_THAT(EventLog::log, ElementsAre("Closed"));
 }
 
 TEST_F(TweenAnimationTest, CompletingJumpsToTheEndOfTheWayItPlays) {
