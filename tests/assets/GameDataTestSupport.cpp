@@ -19,6 +19,7 @@
 #include "platform/engine/physics/Physics.h"
 #include "platform/routines/Scheduler.h"
 #include "platform/signals/SignalBus.h"
+#include "platform/tween/TweenComponents.h"
 
 namespace crowd::test_support {
 namespace {
@@ -46,6 +47,7 @@ GameDataEngine::GameDataEngine() : _engine(RepositorySettings()) {
     RegisterGameSceneStandIns(_engine.componentTypes());
     RegisterSceneScripts(_engine.componentTypes());
     binding::RegisterBindingComponents(_engine.componentTypes());
+    tween::RegisterTweenComponents(_engine.componentTypes());
     RegisterScreenBindings(_engine.componentTypes());
     _scripts.Bind<Contexts>().FromInstance(_contexts);
     _scripts.Bind<signals::SignalBus>().AsSingle();

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/shell/settings/Settings.h"
+#include "game/shell/signals/Signals.h"
+#include "game/ui/bindings/CircleFadeContextHolder.h"
 #include "game/ui/bindings/LoadingSceneContextHolder.h"
 #include "game/ui/bindings/ScreenBindings.h"
 #include "platform/binding/BindingComponents.h"
@@ -11,6 +15,9 @@
 #include "platform/engine/UserInterface.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/TextLabel.h"
+#include "platform/signals/SignalBus.h"
+#include "platform/tween/TweenComponents.h"
+#include "platform/tween/TweenRunner.h"
 #include "tests/game/SceneInstallerStandIns.h"
 #include "tests/game/shell/services/ServiceFakes.h"
 
@@ -22,6 +29,7 @@ class LoadingScreenViewTest : public ::testing::Test {
 protected:
     LoadingScreenViewTest() {
         binding::RegisterBindingComponents(engine.componentTypes());
+        tween::RegisterTweenComponents(engine.componentTypes());
         RegisterScreenBindings(engine.componentTypes());
         test_support::RegisterSceneInstallerStandIns(engine.componentTypes());
         random.ints = {0};
@@ -29,6 +37,7 @@ protected:
         screen = engine.scenes().LoadScene("LoadScene").Find("LoadingScreen");
         screen->GetComponent<LoadingSceneContextHolder>()->Construct(context);
     }
+    ~LoadingScreenViewTest() override { tween::TweenRunner::shared().KillAll(); }
 
     static engine::EngineSettings Settings() {
         engine::EngineSettings settings;
@@ -36,6 +45,7 @@ protected:
         return settings;
     }
 
+    signals::SignalBus bus;  // outlives the scene, whose view models unsubscribe when it goes
     engine::Engine engine{Settings()};
     test_support::ScriptedRandomService random;
     Quotes quotes{{"Stay together."}};
@@ -61,6 +71,43 @@ TEST_F(LoadingScreenViewTest, TheBarFillsWithTheProgressAndTheCanvasFollowsItsFl
     context->IsCanvasEnabled(true);
     EXPECT_TRUE(screen->activeSelf());
     EXPECT_EQ(context->CanvasGroup(), screen->GetComponent<engine::CanvasGroup>());
+}
+
+// The transition overlay of the same scene, bound to its view model: its circle grows over the
+// screen and shrinks away again, and each end of the animation reaches the view model.
+TEST_F(LoadingScreenViewTest, TheCircleFadeCoversRunsTheFirstCallbackRevealsThenRunsTheSecond) {
+    bus.Declare<CircleFadeSignal>();
+    engine::SceneObject& overlay = *engine.scenes().GetSceneByName("LoadScene")->Find("CircleFade");
+    overlay.GetComponent<CircleFadeContextHolder>()->Construct(std::make_shared<CircleFadeContext>(bus));
+    const engine::Transform& circle = overlay.Find("Circle")->transform();
+    const auto run = [&](float seconds) {
+        for (float run = 0.0f; run < seconds; run += engine.clock().fixedStep()) {
+            engine.RunFrame();
+            tween::TweenRunner::shared().Step(engine.clock().deltaTime());
+        }
+    };
+    run(0.1f);  // the overlay's first, idle rewind is over
+    EXPECT_FALSE(overlay.activeSelf());
+
+    std::vector<std::string> trace;
+    bus.Fire(
+        CircleFadeSignal{[&] { trace.push_back("covered: scale " + std::to_string(circle.localScale())); },
+                         [&] { trace.push_back("completed"); }});
+    EXPECT_TRUE(overlay.activeSelf());
+    run(0.25f);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_GT(circle.localScale(), 0.5f);
+
+    run(0.3f);
+    EXPECT_EQ(trace, std::vector<std::string>{"covered: scale 1.000000"});
+    EXPECT_TRUE(overlay.activeSelf());
+    run(0.25f);
+    EXPECT_LT(circle.localScale(), 0.9f);  // shrinking
+
+    run(0.3f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"covered: scale 1.000000", "completed"}));
+    EXPECT_EQ(circle.localScale(), 0.0f);
+    EXPECT_FALSE(overlay.activeSelf());
 }
 
 }  // namespace
