@@ -185,6 +185,35 @@ void Physics::Step(const LayerMatrix& layers) {
     state.began.clear();
 }
 
+std::optional<RayHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                       LayerMask layers) {
+    const Vector3 unit = Normalize(direction);
+    if (unit.y == 0.0f) {
+        return std::nullopt;
+    }
+    std::optional<RayHit> nearest;
+    for (const ActiveColliders::Row& row : State().active.Rows()) {
+        if ((layers >> row.object->layer() & 1u) == 0) {
+            continue;
+        }
+        const Transform& transform = row.object->transform();
+        const Vector3 centre = transform.position();
+        // Where the ray crosses the height of the collider's disc.
+        const float distance = (centre.y - origin.y) / unit.y;
+        if (!(distance >= 0.0f && distance <= maxDistance) || (nearest && distance >= nearest->distance)) {
+            continue;
+        }
+        const Vector3 point = origin + unit * distance;
+        const float radius = Collider::WorldRadius(row.radius, transform);
+        const float dx = point.x - centre.x;
+        const float dz = point.z - centre.z;
+        if (dx * dx + dz * dz <= radius * radius) {
+            nearest = RayHit{point, distance, row.collider};
+        }
+    }
+    return nearest;
+}
+
 void Physics::Activate(Collider& collider) {
     ContactState& state = State();
     state.active.Add(collider, collider._slot, collider.sceneObject(), collider._radius,

@@ -1,11 +1,26 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/engine/LayerMatrix.h"
+#include "platform/engine/Math.h"
 
 namespace engine {
 
 class Collider;
 class Engine;
+
+// Layers as bits: bit i stands for layer i.
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask kAllLayers = ~LayerMask{0};
+
+// Where a ray met a collider, and how far along the ray.
+struct RayHit {
+    Vector3 point{0.0f};
+    float distance = 0.0f;
+    Collider* collider = nullptr;
+};
 
 // The engine's trigger contacts; one set for the process, stepped once per frame in the contact
 // phase. A step finds every pair of active and enabled colliders that overlap and whose layers
@@ -28,6 +43,13 @@ public:
     static void Install(Engine& engine);
 
     static void Step(const LayerMatrix& layers);
+
+    // The nearest of the active and enabled colliders on `layers` that the ray from `origin` along
+    // `direction` meets within `maxDistance`; none when it meets none. For a ray a collider is the
+    // flat disc of its world radius at its object's height, so a ray along the ground plane meets
+    // none. Of colliders met at the same distance, the one active the longest is the hit.
+    static std::optional<RayHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                         LayerMask layers);
 
 private:
     friend class Collider;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -197,6 +198,66 @@ Trace RunScenario() {
         Physics::Step(LayerMatrix{});
     }
     return trace;
+}
+
+// Discs at several heights and layers under a ray cast from above them.
+class PhysicsRaycastTest : public PhysicsTest {
+protected:
+    PhysicsRaycastTest() {
+        Disc("Ground", {0, 0, 0}, 10.0f, 0);
+        Disc("Roof", {4, 6, 0}, 1.0f, 3);
+        Disc("Sign", {4, 6, 0}, 1.0f, 5);  // the same disc on another layer, active later
+        Disc("Big", {-5, 3, 0}, 0.5f, 3).transform().localScale(4.0f);
+        Disc("Off", {0, 8, 4}, 1.0f, 3).GetComponent<Collider>()->enabled(false);
+    }
+
+    SceneObject& Disc(const std::string& name, const Vector3& position, float radius, int layer) {
+        SceneObject& object = _scene->CreateObject(name);
+        object.layer(layer);
+        object.transform().position(position);
+        object.AddComponent<Collider>().radius(radius);
+        return object;
+    }
+};
+
+TEST_F(PhysicsRaycastTest, ARayHitsTheNearestDiscOfItsLayersWithinItsLength) {
+    constexpr LayerMask kRoofs = 1u << 3;
+    constexpr Vector3 kDown{0, -1, 0};
+    const struct {
+        const char* name;
+        Vector3 origin;
+        Vector3 direction;
+        float distance;
+        LayerMask layers;
+        const char* hit;  // nullptr: none
+        Vector3 point;
+    } cases[] = {
+        {"onto the roof above the ground", {4, 10, 0.5f}, kDown, 100, kAllLayers, "Roof", {4, 6, 0.5f}},
+        {"past the roof's edge", {5.5f, 10, 0}, kDown, 100, kAllLayers, "Ground", {5.5f, 0, 0}},
+        {"the ground left out", {0, 10, 0}, kDown, 100, kRoofs, nullptr, {}},
+        {"the roof's layer only", {4, 10, 0}, kDown, 100, 1u << 5, "Sign", {4, 6, 0}},
+        {"too short for the roof", {4, 10, 0}, kDown, 3.9f, kAllLayers, nullptr, {}},
+        {"just long enough", {4, 10, 0}, kDown, 4.0f, kAllLayers, "Roof", {4, 6, 0}},
+        {"the radius scaled", {-6.9f, 10, 0}, kDown, 100, kRoofs, "Big", {-6.9f, 3, 0}},
+        {"not to a switched-off collider", {0, 10, 4}, kDown, 100, kRoofs, nullptr, {}},
+        {"upwards from below", {4, -1, 0}, {0, 1, 0}, 100, kAllLayers, "Ground", {4, 0, 0}},
+        {"away from everything", {4, 10, 0}, {0, 1, 0}, 100, kAllLayers, nullptr, {}},
+        {"aslant, not normalised", {0, 12, 0}, {4, -6, 0}, 100, kRoofs, "Roof", {4, 6, 0}},
+        {"along the ground plane", {-20, 0, 0}, {1, 0, 0}, 100, kAllLayers, nullptr, {}},
+        {"from the disc's own height", {1, 0, 1}, kDown, 100, kAllLayers, "Ground", {1, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<RayHit> hit = Physics::Raycast(c.origin, c.direction, c.distance, c.layers);
+        if (c.hit == nullptr) {
+            EXPECT_FALSE(hit.has_value());
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->collider->sceneObject().name(), c.hit);
+        EXPECT_NEAR(Distance(hit->point, c.point), 0.0f, 1e-4f);
+        EXPECT_NEAR(hit->distance, Distance(c.origin, c.point), 1e-4f);
+    }
 }
 
 TEST(PhysicsDeterminismTest, TwoRunsGiveTheSameTrace) {
