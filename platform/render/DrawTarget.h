@@ -39,6 +39,8 @@ public:
     // A leader's name over its figure; the player's own is marked out.
     virtual void DrawName(engine::Vector2 figureCentre, float figureRadius, std::string_view name,
                           bool isPlayer) = 0;
+    // A debug line, one unit wide. A target too coarse for thin lines leaves it out.
+    virtual void DrawLine(engine::Vector2 /*from*/, engine::Vector2 /*to*/, const engine::Color& /*color*/) {}
 
     // The user interface. A text's `size` is its height in the target's units (a grid of
     // characters has one size).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "platform/render/Utf8.h"
 
@@ -21,6 +23,33 @@ engine::Color Shaded(const engine::Color& color, float factor) {
 
 int RoundToPixel(float value) {
     return static_cast<int>(std::lround(value));
+}
+
+// Cuts the segment to its part inside a width by height rectangle at the origin (Liang-Barsky);
+// false when no part of it is inside.
+bool ClipSegment(engine::Vector2& from, engine::Vector2& to, float width, float height) {
+    const engine::Vector2 delta = to - from;
+    const float towards[] = {-delta.x, delta.x, -delta.y, delta.y};
+    const float room[] = {from.x, width - from.x, from.y, height - from.y};
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (std::size_t edge = 0; edge < std::size(towards); ++edge) {
+        if (towards[edge] == 0.0f) {
+            if (room[edge] < 0.0f)
+                return false;
+            continue;
+        }
+        const float at = room[edge] / towards[edge];
+        if (towards[edge] < 0.0f)
+            enter = std::max(enter, at);
+        else
+            leave = std::min(leave, at);
+    }
+    if (enter > leave)
+        return false;
+    to = from + delta * leave;
+    from = from + delta * enter;
+    return true;
 }
 
 }  // namespace
@@ -106,6 +135,22 @@ void ImageTarget::DrawName(engine::Vector2 figureCentre, float figureRadius, std
     const int y = RoundToPixel(figureCentre.y - figureRadius) - font.lineHeight() - 1;
     WriteText(font, x + 1, y + 1, name, kNameShadow);
     WriteText(font, x, y, name, isPlayer ? kPlayerNameColor : kNameColor);
+}
+
+void ImageTarget::DrawLine(engine::Vector2 from, engine::Vector2 to, const engine::Color& color) {
+    const bool finite =
+        std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) && std::isfinite(to.y);
+    if (!finite || !ClipSegment(from, to, static_cast<float>(width()), static_cast<float>(height())))
+        return;
+    const Pixel pixel = ToPixel(color);
+    const engine::Vector2 delta = to - from;
+    // One pixel for each step along the longer axis.
+    const int steps = static_cast<int>(std::ceil(std::max(std::abs(delta.x), std::abs(delta.y))));
+    for (int step = 0; step <= steps; ++step) {
+        const engine::Vector2 at =
+            steps == 0 ? from : from + delta * (static_cast<float>(step) / static_cast<float>(steps));
+        _image.Blend(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)), pixel);
+    }
 }
 
 void ImageTarget::FillPanel(const ScreenRect& area, const engine::Color& color) {

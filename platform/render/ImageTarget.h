@@ -7,8 +7,8 @@
 namespace render {
 
 // Draws into an image in memory: areas as filled rectangles (a see-through building lets the
-// street show through), figures as discs with a darker rim, names and the interface's text in the
-// font (a text's size is the font's pixel size).
+// street show through), figures as discs with a darker rim, debug lines a pixel wide, names and
+// the interface's text in the font (a text's size is the font's pixel size).
 class ImageTarget final : public DrawTarget {
 public:
     static constexpr int kNameSize = 13;
@@ -24,6 +24,7 @@ public:
     void DrawFigure(engine::Vector2 centre, float radius, const engine::Color& color) override;
     void DrawName(engine::Vector2 figureCentre, float figureRadius, std::string_view name,
                   bool isPlayer) override;
+    void DrawLine(engine::Vector2 from, engine::Vector2 to, const engine::Color& color) override;
     void FillPanel(const ScreenRect& area, const engine::Color& color) override;
     float MeasureText(std::string_view text, float size) override;
     float LineHeight(float size) override;

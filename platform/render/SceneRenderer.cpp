@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/DebugDraw.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/navigation/NavigationArea.h"
@@ -30,6 +31,8 @@ void SceneRenderer::Draw(DrawTarget& target, std::span<const NameTag> names) {
         target.DrawFigure(figure.centre, figure.radius, figure.color);
     for (const Area& area : _buildings)
         target.FillArea(area.rect, area.color, area.kind);
+    for (const engine::DebugDraw::Line& line : engine::DebugDraw::lines())
+        target.DrawLine(view.ToScreen(line.start), view.ToScreen(line.end), line.color);
     for (const NameTag& tag : names) {
         const engine::Vector2 centre = view.ToScreen(tag.position);
         const float radius = kFigureRadius * tag.scale * view.scale();

@@ -24,8 +24,8 @@ struct NameTag {
 // that a NavigationArea covers, the footprint of a NavigationObstacle (a building; see-through
 // while its material's shader is transparent), or else a figure at its object's position, sized
 // by its world scale and coloured by its material. The ground goes first, then the figures, then
-// the buildings and the names. Without a camera only the background is drawn. Once its lists
-// have grown to the scene, a frame allocates nothing.
+// the buildings, the frame's debug lines (DebugDraw) and the names. Without a camera only the background is
+// drawn. Once its lists have grown to the scene, a frame allocates nothing.
 class SceneRenderer {
 public:
     static constexpr engine::Color kBackground{0.18f, 0.24f, 0.18f, 1.0f};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/DebugDraw.h"
 #include "platform/render/TopDownView.h"
 #include "tests/platform/render/RenderTestSupport.h"
 
@@ -108,6 +109,24 @@ TEST_F(SceneRendererTest, ANameIsWrittenOverItsFigureOnly) {
     }
     EXPECT_GT(lit, 10);
     EXPECT_EQ(DrawnWidthAcross({0.0f, centre.y + radius + 8.0f}), 0);
+}
+
+TEST_F(SceneRendererTest, TheFramesDebugLinesAreDrawnOverTheBuildings) {
+    engine::DebugDraw::Clear();
+    small.AddBuilding({0.0f, 0.0f, 0.0f}, {4.0f, 5.0f, 4.0f}, kBuilding);
+    engine::DebugDraw::DrawLine({-3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, kRed);
+    // Far beyond the picture at both ends: only the part across it is drawn.
+    engine::DebugDraw::DrawLine({-1e6f, 0.0f, 3.0f}, {1e6f, 0.0f, 3.0f}, kRed);
+    Draw();
+    engine::DebugDraw::Clear();
+
+    for (const float x : {-2.5f, 0.0f, 2.5f})
+        EXPECT_TRUE(Near(At(Projected({x, 0.0f, 0.0f})), ToPixel(kRed))) << x;
+    EXPECT_TRUE(Near(At(Projected({0.0f, 0.0f, 1.0f})), ToPixel(kBuilding)));
+    EXPECT_TRUE(Near(At(Projected({4.0f, 0.0f, 0.0f})), ToPixel(SceneRenderer::kBackground)));
+    const int row = static_cast<int>(Projected({0.0f, 0.0f, 3.0f}).y);
+    for (int x = 0; x < SmallScene::kWidth; ++x)
+        EXPECT_TRUE(Near(small.image.At(x, row), ToPixel(kRed))) << x;
 }
 
 TEST_F(SceneRendererTest, WithoutACameraOnlyTheBackgroundIsDrawn) {
