@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -48,10 +50,12 @@ bool Window::CanOpen() {
 Window::Window(const std::string& title, int width, int height) : _width(width), _height(height) {
     if (!StartVideo())
         throw std::runtime_error("cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY) answers");
-    _window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
     if (_window != nullptr)
         _renderer = SDL_CreateRenderer(_window, -1, 0);
+    if (_renderer != nullptr)
+        FitToDisplay();  // after the renderer, which may make the window again at its first place
     SDL_StartTextInput();
     if (_renderer != nullptr)
         _texture =
@@ -61,6 +65,38 @@ Window::Window(const std::string& title, int width, int height) : _width(width),
         Close();
         throw std::runtime_error("cannot open a window: " + error);
     }
+}
+
+// The display's usable area leaves out its panels; the window's frame, where the window manager
+// has told it yet, comes off that room too.
+void Window::FitToDisplay() {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &room) != 0)
+        return;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    const int roomWidth = room.w - left - right;
+    const int roomHeight = room.h - top - bottom;
+    const float scale =
+        std::min(Letterbox::FitScale(static_cast<float>(_width), static_cast<float>(_height),
+                                     static_cast<float>(roomWidth), static_cast<float>(roomHeight)),
+                 1.0f);
+    const int width = std::max(static_cast<int>(static_cast<float>(_width) * scale), 1);
+    const int height = std::max(static_cast<int>(static_cast<float>(_height) * scale), 1);
+    SDL_SetWindowSize(_window, width, height);
+    SDL_SetWindowPosition(_window, room.x + left + (roomWidth - width) / 2,
+                          room.y + top + (roomHeight - height) / 2);
+}
+
+Letterbox Window::view() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    return {_width, _height, width, height};
 }
 
 Window::~Window() {
@@ -86,22 +122,31 @@ bool Window::PollEvents(WindowInput& input) {
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT)
             open = false;
-        input.Handle(event, _width, _height);
+        input.Handle(event, view());
     }
     return open && !input.quitRequested();
 }
 
 void Window::Show(const Image& image, Image* shown) {
     if (image.width() != _width || image.height() != _height)
-        throw std::invalid_argument("a window shows pictures of its own size");
+        throw std::invalid_argument("a window shows pictures of the size it was made for");
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0)
+        Fail("measure the window");
+    const ScreenRect place = Letterbox(_width, _height, width, height).shown();
+    const SDL_Rect target{static_cast<int>(std::lround(place.x)), static_cast<int>(std::lround(place.y)),
+                          static_cast<int>(std::lround(place.width)),
+                          static_cast<int>(std::lround(place.height))};
     SDL_UpdateTexture(_texture, nullptr, image.data(), _width * static_cast<int>(sizeof(Pixel)));
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);  // the bars
     SDL_RenderClear(_renderer);
-    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    SDL_RenderCopy(_renderer, _texture, nullptr, &target);
     if (shown != nullptr) {
-        if (shown->width() != _width || shown->height() != _height)
-            throw std::invalid_argument("a window reads back into a picture of its own size");
+        if (shown->width() != width || shown->height() != height)
+            *shown = Image(width, height);
         if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown->data(),
-                                 _width * static_cast<int>(sizeof(Pixel))) != 0)
+                                 width * static_cast<int>(sizeof(Pixel))) != 0)
             Fail("read the window back");
     }
     SDL_RenderPresent(_renderer);

@@ -73,7 +73,10 @@ void WindowInput::PressKey(int key) {
         _pressedSinceLastFrame[static_cast<std::size_t>(key)] = 1;
 }
 
-void WindowInput::Handle(const SDL_Event& event, int width, int height) {
+void WindowInput::Handle(const SDL_Event& event, const Letterbox& view) {
+    const auto at = [&view](auto x, auto y) {
+        return view.ToPicture({static_cast<float>(x), static_cast<float>(y)});
+    };
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -98,11 +101,11 @@ void WindowInput::Handle(const SDL_Event& event, int width, int height) {
             return;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                BeginDrag({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                BeginDrag(at(event.button.x, event.button.y));
             return;
         case SDL_MOUSEMOTION:
             if (_dragging && event.motion.which != SDL_TOUCH_MOUSEID)
-                _dragNow = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+                _dragNow = at(event.motion.x, event.motion.y);
             return;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
@@ -110,12 +113,13 @@ void WindowInput::Handle(const SDL_Event& event, int width, int height) {
             return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION: {
-            const engine::Vector2 at{event.tfinger.x * static_cast<float>(width),
-                                     event.tfinger.y * static_cast<float>(height)};
+            // A finger's place is a share of the window's size.
+            const engine::Vector2 finger = at(event.tfinger.x * static_cast<float>(view.windowWidth()),
+                                              event.tfinger.y * static_cast<float>(view.windowHeight()));
             if (event.type == SDL_FINGERDOWN)
-                BeginDrag(at);
+                BeginDrag(finger);
             else if (_dragging)
-                _dragNow = at;
+                _dragNow = finger;
             return;
         }
         case SDL_FINGERUP:

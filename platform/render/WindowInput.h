@@ -8,6 +8,7 @@
 #include "platform/engine/Math.h"
 #include "platform/input/Elements.h"
 #include "platform/input/IInputDevice.h"
+#include "platform/render/Letterbox.h"
 
 union SDL_Event;
 
@@ -16,9 +17,9 @@ namespace render {
 // The keys, the mouse and the touches of a window, as one input device. A key is held from its
 // press to its release (a press and release between two frames still counts for one frame). A
 // drag with the left button or one finger is a stick: its offset from where it began, a full
-// deflection at kFullStickDrag pixels, upwards on the screen being forwards. A press that is let go
-// within kTapDistance of where it began is a tap (a click) at that place. Typed text is handed on as
-// the frame's edit stream (Backspace erases, Enter ends the edit).
+// deflection at kFullStickDrag pixels of the picture, upwards on the screen being forwards. A press
+// that is let go within kTapDistance of where it began is a tap (a click) at that place. Typed
+// text is handed on as the frame's edit stream (Backspace erases, Enter ends the edit).
 class WindowInput final : public input::IInputDevice {
 public:
     static constexpr float kFullStickDrag = 80.0f;
@@ -26,8 +27,9 @@ public:
 
     WindowInput();
 
-    // One event of the window whose drawing area is `width` by `height` pixels.
-    void Handle(const SDL_Event& event, int width, int height);
+    // One event of a window that shows its picture as `view` says; the pointer's places, the
+    // drag's included, are taken in the picture's pixels.
+    void Handle(const SDL_Event& event, const Letterbox& view);
     void Write(double now, input::ElementStates& states) override;
 
     bool isDragging() const { return _dragging; }

@@ -1,10 +1,3 @@
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,68 +8,12 @@
 #include "platform/render/PngFile.h"
 #include "tests/app/CrowdProcess.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
-
-extern char** environ;
+#include "tests/platform/render/VirtualDisplay.h"
 
 namespace {
 
 using crowd::test_support::TemporaryFolder;
-
-constexpr int kServerStartMilliseconds = 10000;
-
-// A virtual X server of our own, on a display number it picks; stopped when the object goes.
-class VirtualDisplay {
-public:
-    // None when no X server can be started here.
-    static std::optional<std::string> Start(VirtualDisplay& display) {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return std::nullopt;
-        const std::string fd = std::to_string(ready[1]);
-        std::vector<std::string> arguments = {"Xvfb", "-displayfd",  fd,          "-screen",
-                                              "0",    "640x1000x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawnp(&display._server, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(ready[1]);
-        if (spawned != 0) {
-            display._server = 0;
-            ::close(ready[0]);
-            return std::nullopt;
-        }
-        // The server writes its display number once it takes connections.
-        std::string number;
-        pollfd wait{ready[0], POLLIN, 0};
-        char byte = 0;
-        while (::poll(&wait, 1, kServerStartMilliseconds) == 1 && ::read(ready[0], &byte, 1) == 1 &&
-               byte != '\n')
-            number.push_back(byte);
-        ::close(ready[0]);
-        if (number.empty())
-            return std::nullopt;
-        return ":" + number;
-    }
-
-    VirtualDisplay() = default;
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-    ~VirtualDisplay() {
-        if (_server > 0) {
-            ::kill(_server, SIGTERM);
-            ::waitpid(_server, nullptr, 0);
-        }
-    }
-
-private:
-    pid_t _server = 0;
-};
+using render::test_support::VirtualDisplay;
 
 // Runs the executable with `display` as its only display.
 crowd::test_support::Finished RunCrowdOn(const TemporaryFolder& scratch, const std::string& display,
@@ -128,7 +65,7 @@ bool ButtonBlue(const render::Pixel& pixel) {
 // The default script types the name "Ann" into the name form of a new player, then plays a match.
 TEST(WindowRunTest, AWindowShowsTheScreensAndTheCityAndThePicturesAreWhatItShowed) {
     VirtualDisplay display;
-    const std::optional<std::string> name = VirtualDisplay::Start(display);
+    const std::optional<std::string> name = VirtualDisplay::Start(display, "640x1000");
     if (!name)
         GTEST_SKIP() << "no X server could be started here (Debian: xvfb): the window is not tested";
     TemporaryFolder scratch;
