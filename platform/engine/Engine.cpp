@@ -16,6 +16,9 @@
 namespace engine {
 namespace {
 
+constexpr const char* kPhaseNames[] = {"Input",  "Update",     "Contacts", "Scheduler",
+                                       "Tweens", "Navigation", "Present"};
+
 std::int64_t NowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -40,9 +43,10 @@ Engine::~Engine() {
     _scenes.UnloadAll();
 }
 
-HookId Engine::AddHook(FramePhase phase, std::function<void()> hook) {
+HookId Engine::AddHook(FramePhase phase, std::function<void()> hook, std::string owner) {
     const HookId id = _nextHookId++;
-    _hooks[static_cast<std::size_t>(phase)].push_back(std::make_unique<Hook>(Hook{id, std::move(hook)}));
+    _hooks[static_cast<std::size_t>(phase)].push_back(
+        std::make_unique<Hook>(Hook{id, std::move(hook), std::move(owner)}));
     return id;
 }
 
@@ -74,11 +78,22 @@ void Engine::RunHooks(FramePhase phase) {
         try {
             hook.step();
         } catch (const std::exception& error) {
-            Console::Error(std::string("Exception in a frame hook: ") + error.what());
+            ReportFailedHook(phase, hook, error.what());
         } catch (...) {
-            Console::Error("Exception in a frame hook");
+            ReportFailedHook(phase, hook, nullptr);
         }
     }
+}
+
+void Engine::ReportFailedHook(FramePhase phase, const Hook& hook, const char* what) {
+    std::string line = "Exception in the ";
+    line += kPhaseNames[static_cast<std::size_t>(phase)];
+    line += " frame hook";
+    if (!hook.owner.empty())
+        line += " of " + hook.owner;
+    if (what != nullptr)
+        line += std::string(": ") + what;
+    Console::Error(line);
 }
 
 void Engine::RunFrame() {

@@ -62,7 +62,9 @@ public:
     Resources& resources() { return _resources; }
     SceneManager& scenes() { return _scenes; }
 
-    HookId AddHook(FramePhase phase, std::function<void()> hook);
+    // `owner` names what the hook belongs to (a step, a scene's view) in the error line of an
+    // exception that escapes it; the line names the phase in any case.
+    HookId AddHook(FramePhase phase, std::function<void()> hook, std::string owner = {});
     void RemoveHook(HookId id);
 
     // One frame with the clock's step (in real-time mode: with the wall time since the last frame).
@@ -78,10 +80,12 @@ private:
     struct Hook {
         HookId id;
         std::function<void()> step;
+        std::string owner;
         bool removed = false;
     };
 
     void RunHooks(FramePhase phase);
+    static void ReportFailedHook(FramePhase phase, const Hook& hook, const char* what);
     void DropRemovedHooks();
     double WallSecondsSinceLastFrame();
 

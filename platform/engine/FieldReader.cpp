@@ -1,7 +1,9 @@
 #include "platform/engine/FieldReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/engine/DataError.h"
@@ -14,9 +16,9 @@ namespace {
 
 using nlohmann::json;
 
-bool IsNumberArray(const json& value, std::size_t minimum, std::size_t maximum) {
+bool IsFloatArray(const json& value, std::size_t minimum, std::size_t maximum) {
     return value.is_array() && value.size() >= minimum && value.size() <= maximum &&
-           std::all_of(value.begin(), value.end(), [](const json& element) { return element.is_number(); });
+           std::all_of(value.begin(), value.end(), [](const json& element) { return FloatOf(element); });
 }
 
 }  // namespace
@@ -26,6 +28,22 @@ std::optional<int> Int32Of(const json& value) {
                           ? std::in_range<int>(value.get<std::uint64_t>())
                           : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
     return fits ? std::optional<int>(value.get<int>()) : std::nullopt;
+}
+
+std::optional<float> FloatOf(const json& value) {
+    if (!value.is_number())
+        return std::nullopt;
+    // Compared as a double: a double beyond the float range has no float to convert to.
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(number);
+}
+
+std::optional<Vector3> Vector3Of(const json& value) {
+    if (!IsFloatArray(value, 3, 3))
+        return std::nullopt;
+    return Vector3(*FloatOf(value[0]), *FloatOf(value[1]), *FloatOf(value[2]));
 }
 
 bool FieldReader::Has(std::string_view field) const {
@@ -54,10 +72,10 @@ void FieldReader::Fail(std::string_view field, const std::string& problem) const
 }
 
 float FieldReader::ReadFloat(std::string_view field) const {
-    const json& value = Require(field);
-    if (!value.is_number())
-        Fail(field, "expected a number");
-    return value.get<float>();
+    const std::optional<float> number = FloatOf(Require(field));
+    if (!number)
+        Fail(field, kExpectedFloat);
+    return *number;
 }
 
 float FieldReader::ReadFloat(std::string_view field, float fallback) const {
@@ -98,10 +116,10 @@ std::string FieldReader::ReadString(std::string_view field, std::string_view fal
 }
 
 Vector3 FieldReader::ReadVector3(std::string_view field) const {
-    const json& value = Require(field);
-    if (!IsNumberArray(value, 3, 3))
-        Fail(field, "expected [x, y, z]");
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    const std::optional<Vector3> vector = Vector3Of(Require(field));
+    if (!vector)
+        Fail(field, kExpectedVector3);
+    return *vector;
 }
 
 Vector3 FieldReader::ReadVector3(std::string_view field, const Vector3& fallback) const {
@@ -110,10 +128,10 @@ Vector3 FieldReader::ReadVector3(std::string_view field, const Vector3& fallback
 
 Color FieldReader::ReadColor(std::string_view field) const {
     const json& value = Require(field);
-    if (!IsNumberArray(value, 3, 4))
-        Fail(field, "expected [r, g, b] or [r, g, b, a]");
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-            value.size() == 4 ? value[3].get<float>() : 1.0f};
+    if (!IsFloatArray(value, 3, 4))
+        Fail(field, "expected [r, g, b] or [r, g, b, a] of numbers from -3.4e38 to 3.4e38");
+    return {*FloatOf(value[0]), *FloatOf(value[1]), *FloatOf(value[2]),
+            value.size() == 4 ? *FloatOf(value[3]) : 1.0f};
 }
 
 Color FieldReader::ReadColor(std::string_view field, const Color& fallback) const {

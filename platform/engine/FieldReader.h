@@ -20,6 +20,14 @@ class SceneFileReader;
 // The value as a 32-bit integer; none when it is no integer or lies outside that range (the JSON
 // library would wrap 18446744073709551615 to -1).
 std::optional<int> Int32Of(const nlohmann::json& value);
+// The number as a 32-bit float; none when it is no number or lies beyond the float range (1e39
+// would read as infinity, which no position, size or speed can be).
+std::optional<float> FloatOf(const nlohmann::json& value);
+// [x, y, z] of such numbers; none when the value is not one.
+std::optional<Vector3> Vector3Of(const nlohmann::json& value);
+// What the errors say of a value that is not one of the above.
+inline constexpr const char* kExpectedFloat = "expected a number from -3.4e38 to 3.4e38";
+inline constexpr const char* kExpectedVector3 = "expected [x, y, z] of numbers from -3.4e38 to 3.4e38";
 
 // Reads the editor fields of one component (or of one record nested in them) from a scene file
 // or template. Every read checks the JSON type and raises DataError naming the file, the object

@@ -126,11 +126,10 @@ std::unique_ptr<SceneObject> SceneFileReader::BuildObject(const json& object, co
     Transform& transform = built->transform();
 
     auto expectVector = [&](const json& value, std::string_view key) {
-        if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
-            !value[2].is_number()) {
-            Fail(path, key, "expected [x, y, z]");
-        }
-        return Vector3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
+        const std::optional<Vector3> vector = Vector3Of(value);
+        if (!vector)
+            Fail(path, key, kExpectedVector3);
+        return *vector;
     };
     for (const auto& [key, value] : object.items()) {
         if (key == "name")
@@ -153,9 +152,10 @@ std::unique_ptr<SceneObject> SceneFileReader::BuildObject(const json& object, co
         } else if (key == "rotation") {
             transform.localEulerAngles(expectVector(value, key));
         } else if (key == "scale") {
-            if (!value.is_number())
-                Fail(path, key, "expected a number");
-            transform.localScale(value.get<float>());
+            const std::optional<float> scale = FloatOf(value);
+            if (!scale)
+                Fail(path, key, kExpectedFloat);
+            transform.localScale(*scale);
         } else if (key != "components" && key != "children") {
             Fail(path, key, "unknown key");
         }

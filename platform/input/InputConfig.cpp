@@ -121,8 +121,9 @@ InputConfig ParseInputConfig(const Json& document, const std::string& fileName) 
     JsonReader reader(fileName);
     InputConfig config;
     config.keyHoldSeconds = reader.Number(document, "", "keyHoldSeconds");
-    if (!(config.keyHoldSeconds > 0.0))
-        reader.Fail("keyHoldSeconds", "must be above 0");
+    // A terminal repeats a held key twice a second or more often; a longer hold only keeps keys down.
+    if (!(config.keyHoldSeconds > 0.0 && config.keyHoldSeconds <= 10.0))
+        reader.Fail("keyHoldSeconds", "must be above 0 and at most 10");
     ReadCustomControllers(reader, document, config);
     MapReader maps(reader, document, config.elements);
     config.actionIds.insert(maps.actions().begin(), maps.actions().end());

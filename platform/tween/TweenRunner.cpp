@@ -14,8 +14,9 @@ TweenRunner& TweenRunner::shared() {
 }
 
 void TweenRunner::Install(engine::Engine& engine) {
-    engine.AddHook(engine::FramePhase::Tweens,
-                   [&clock = engine.clock()] { shared().Step(clock.deltaTime()); });
+    engine.AddHook(
+        engine::FramePhase::Tweens, [&clock = engine.clock()] { shared().Step(clock.deltaTime()); },
+        "the tweens");
 }
 
 TweenHandle TweenRunner::Play(Sequence sequence) {

@@ -1,14 +1,16 @@
 #include "platform/engine/navigation/Navigation.h"
 
 #include <cmath>
+#include <exception>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldReader.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/navigation/AgentWalkList.h"
 #include "platform/engine/navigation/NavigationAgent.h"
@@ -63,13 +65,19 @@ void Navigation::Install(Engine& engine) {
         if (!(area.cellSize() > 0.0f)) {
             fields.Fail("cellSize", "the cell size must be positive");
         }
+        if (const std::optional<std::string> problem =
+                WalkableMapSizeProblem(GroundPoint(size), area.cellSize())) {
+            fields.Fail("cellSize", *problem);
+        }
         area.clearance(fields.ReadFloat("clearance", area.clearance()));
     });
     types.Register<NavigationObstacle>("NavigationObstacle",
                                        [](NavigationObstacle& obstacle, const FieldReader& fields) {
                                            obstacle.size(fields.ReadVector3("size", obstacle.size()));
                                        });
-    engine.AddHook(FramePhase::Navigation, [&clock = engine.clock()] { Step(clock.deltaTime()); });
+    engine.AddHook(
+        FramePhase::Navigation, [&clock = engine.clock()] { Step(clock.deltaTime()); },
+        "the navigation step");
 }
 
 const WalkableMap* Navigation::map() {
@@ -97,8 +105,12 @@ const WalkableMap* Navigation::map() {
     try {
         state.map = std::make_unique<WalkableMap>(desc);
         state.pathFinder = std::make_unique<PathFinder>(*state.map);
-    } catch (const std::invalid_argument& error) {
-        Console::Error("Navigation area '" + area->sceneObject().name() + "' makes no map: " + error.what());
+    } catch (const std::exception& error) {  // a bad area, or one too large for the memory there is
+        state.map.reset();
+        const Scene* scene = area->sceneObject().scene();
+        Console::Error("Navigation area '" + area->sceneObject().name() + "'" +
+                       (scene != nullptr ? " of the scene '" + scene->name() + "'" : std::string()) +
+                       " makes no map: " + error.what());
     }
     return state.map.get();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include <glm/geometric.hpp>
@@ -27,6 +28,17 @@ constexpr float kInsetFraction = 1e-3f;
 
 }  // namespace
 
+std::optional<std::string> WalkableMapSizeProblem(Vector2 extent, float cellSize) {
+    const double cells = std::ceil(double(extent.x) / cellSize) * std::ceil(double(extent.y) / cellSize);
+    if (!(cells > kMostWalkableCells))
+        return std::nullopt;
+    std::ostringstream problem;
+    problem << "an area of " << extent.x << " by " << extent.y << " in cells of " << cellSize << " has "
+            << cells << " cells, more than a map can have (" << kMostWalkableCells
+            << "): make the cells larger or the area smaller";
+    return problem.str();
+}
+
 WalkableMap::WalkableMap(const WalkableMapDesc& desc)
     : _origin(desc.min), _cellSize(desc.cellSize), _groundHeight(desc.groundHeight) {
     if (!(desc.cellSize > 0.0f)) {
@@ -34,6 +46,9 @@ WalkableMap::WalkableMap(const WalkableMapDesc& desc)
     }
     if (!(desc.max.x > desc.min.x) || !(desc.max.y > desc.min.y)) {
         throw std::invalid_argument("walkable map: the bounds are empty");
+    }
+    if (const std::optional<std::string> problem = WalkableMapSizeProblem(desc.max - desc.min, _cellSize)) {
+        throw std::invalid_argument("walkable map: " + *problem);
     }
     _width = static_cast<int>(std::ceil((desc.max.x - desc.min.x) / _cellSize));
     _depth = static_cast<int>(std::ceil((desc.max.y - desc.min.y) / _cellSize));

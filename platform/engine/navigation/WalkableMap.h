@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -29,6 +30,15 @@ struct WalkableMapDesc {
     std::vector<GroundRect> buildings;
 };
 
+// The most cells a walkable map has: with the route search's lists a cell costs about 22 bytes, so
+// the largest map and its search take some 23 MB (the city has 8,100 cells).
+inline constexpr double kMostWalkableCells = 1024.0 * 1024.0;
+
+// What is wrong with a map `extent` wide (x) and deep (y) in square cells of `cellSize`: more cells
+// than kMostWalkableCells. Nothing when it is fine or has no cells at all. The cells are counted
+// before any conversion to an integer, so that no size or cell size overflows it.
+std::optional<std::string> WalkableMapSizeProblem(Vector2 extent, float cellSize);
+
 struct GridCell {
     int x = 0;
     int z = 0;
@@ -39,7 +49,8 @@ struct GridCell {
 // building (grown by the clearance) overlaps it. Every query is read-only and allocates nothing.
 class WalkableMap {
 public:
-    // Throws std::invalid_argument when the bounds are empty or the cell size is not positive.
+    // Throws std::invalid_argument when the bounds are empty, the cell size is not positive or the
+    // map would have too many cells (WalkableMapSizeProblem).
     explicit WalkableMap(const WalkableMapDesc& desc);
 
     int width() const { return _width; }

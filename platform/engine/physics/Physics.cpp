@@ -140,7 +140,9 @@ void Physics::Install(Engine& engine) {
     engine.componentTypes().Register<Collider>("Collider", [](Collider& collider, const FieldReader& fields) {
         collider.radius(fields.ReadFloat("radius", collider.radius()));
     });
-    engine.AddHook(FramePhase::Contacts, [&scenes = engine.scenes()] { Step(scenes.layerMatrix()); });
+    engine.AddHook(
+        FramePhase::Contacts, [&scenes = engine.scenes()] { Step(scenes.layerMatrix()); },
+        "the trigger-contact step");
 }
 
 void Physics::Step(const LayerMatrix& layers) {

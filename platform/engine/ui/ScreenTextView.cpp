@@ -76,7 +76,8 @@ std::size_t ComponentPlace(const Component& component) {
 ScreenTextView::ScreenTextView(Engine& engine, Sink sink)
     : _engine(engine),
       _sink(std::move(sink)),
-      _hook(engine.AddHook(FramePhase::Present, [this] { Present(); })),
+      _hook(engine.AddHook(
+          FramePhase::Present, [this] { Present(); }, "the text view of the screens")),
       _changesSeen(ShownPartChanges::count()) {
     CollectShown();
 }

@@ -42,13 +42,16 @@ TEST_F(EngineTest, RunsThePhasesInTheirOrder) {
 
 TEST_F(EngineTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     ConsoleCapture console;
-    engine.AddHook(FramePhase::Update, [] { throw std::runtime_error("pass failed"); });
+    engine.AddHook(
+        FramePhase::Update, [] { throw std::runtime_error("pass failed"); }, "the pass");
     engine.AddHook(FramePhase::Update, [&] { log.push_back("next hook"); });
+    engine.AddHook(FramePhase::Present, [] { throw 1; });
     engine.RunFrame();
     engine.RunFrame();
     EXPECT_THAT(log, ElementsAre("next hook", "next hook"));
-    ASSERT_EQ(console.errors.size(), 2u);
-    EXPECT_THAT(console.errors[0], HasSubstr("pass failed"));
+    ASSERT_EQ(console.errors.size(), 4u);
+    EXPECT_EQ(console.errors[0], "Exception in the Update frame hook of the pass: pass failed");
+    EXPECT_EQ(console.errors[1], "Exception in the Present frame hook");
     EXPECT_EQ(engine.clock().frameCount(), 2);
 }
 

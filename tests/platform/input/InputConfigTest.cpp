@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadConfig{"maps[0].id must be a 32-bit integer", [](json& d) { d["maps"][0]["id"] = 4294967296; }},
         BadConfig{"maps[0].id must be a 32-bit integer",
                   [](json& d) { d["maps"][0]["id"] = 18446744073709551615u; }},
-        BadConfig{"keyHoldSeconds must be above 0", [](json& d) { d["keyHoldSeconds"] = 0; }}));
+        BadConfig{"keyHoldSeconds must be above 0 and at most 10", [](json& d) { d["keyHoldSeconds"] = 0; }},
+        BadConfig{"keyHoldSeconds must be above 0 and at most 10",
+                  [](json& d) { d["keyHoldSeconds"] = 1e300; }}));
 
 TEST(InputConfigTest, TheGamesMapsLoad) {
     InputConfig config = LoadInputConfig(CROWD_SOURCE_DIR "/assets/input/InputMaps.json");

@@ -42,7 +42,8 @@ TEST_F(NavigationInstallTest, SceneFilesMakeTheMapAndTheAgentsThatTheFrameLoopWa
     EXPECT_NEAR(agent.position().x, 2.0f + 6.0f / 60.0f, 1e-4f);
 }
 
-TEST_F(NavigationInstallTest, RefusesAreasWithoutSizeOrCells) {
+// An area's cells are bounded: each costs memory in the map and its route search.
+TEST_F(NavigationInstallTest, RefusesAreasWithoutSizeOrCellsOrWithTooManyCells) {
     const char* const files[][2] = {
         {R"({"objects": [{"name": "City", "components": [{"type": "NavigationArea", "fields": {"size": [0, 0, 5]}}]}]})",
          "NavigationArea.size"},
@@ -51,6 +52,18 @@ TEST_F(NavigationInstallTest, RefusesAreasWithoutSizeOrCells) {
          "NavigationArea.cellSize"},
         {R"({"objects": [{"name": "City", "components": [{"type": "NavigationArea", "fields": {}}]}]})",
          "NavigationArea.size"},
+        {R"({"objects": [{"name": "City", "components": [{"type": "NavigationArea",
+            "fields": {"size": [1e39, 0, 5]}}]}]})",
+         "NavigationArea.size"},
+        {R"({"objects": [{"name": "City", "components": [{"type": "NavigationArea",
+            "fields": {"size": [1.8e10, 0, 1.8e10], "cellSize": 2}}]}]})",
+         "NavigationArea.cellSize"},
+        {R"({"objects": [{"name": "City", "components": [{"type": "NavigationArea",
+            "fields": {"size": [180, 0, 180], "cellSize": 1e-30}}]}]})",
+         "NavigationArea.cellSize"},
+        {R"({"objects": [{"name": "City", "components": [{"type": "NavigationArea",
+            "fields": {"size": [2050, 0, 2048], "cellSize": 2}}]}]})",
+         "NavigationArea.cellSize"},
     };
     for (const auto& [text, field] : files) {
         try {

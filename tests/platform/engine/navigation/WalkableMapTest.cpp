@@ -63,13 +63,23 @@ TEST(WalkableMapTest, CellsOfPointsOffTheMapAreClampedJustOutsideIt) {
     }
 }
 
-TEST(WalkableMapTest, RefusesEmptyBoundsAndCellsWithoutSize) {
+TEST(WalkableMapTest, RefusesEmptyBoundsCellsWithoutSizeAndTooManyCells) {
     WalkableMapDesc desc = BlockDesc();
     desc.cellSize = 0.0f;
     EXPECT_THROW(WalkableMap{desc}, std::invalid_argument);
     desc = BlockDesc();
     desc.max.x = desc.min.x;
     EXPECT_THROW(WalkableMap{desc}, std::invalid_argument);
+    // Cell counts beyond an int, and far beyond memory, are refused before they are converted.
+    for (const float cellSize : {1e-30f, 1e-4f}) {
+        desc = BlockDesc();
+        desc.cellSize = cellSize;
+        EXPECT_THROW(WalkableMap{desc}, std::invalid_argument) << cellSize;
+    }
+    desc = BlockDesc();
+    desc.min = {0.0f, 0.0f};
+    desc.max = {1024.0f, 1024.0f};
+    EXPECT_EQ(WalkableMap{desc}.width(), 1024) << "the largest map";
 }
 
 TEST(WalkableMapTest, NearestWalkablePointLiesOnTheStreetNextToTheBuilding) {
