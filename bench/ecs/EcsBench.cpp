@@ -34,6 +34,8 @@ const std::vector<std::type_index> kTypes(kTotal, typeid(Tag));
 
 class BenchEntity : public ecs::Entity {
 public:
+    using Entity::Entity;
+
     void ReplacePosition(float x) {
         auto* component = CreateComponent<Position>(kPosition);
         component->x = x;

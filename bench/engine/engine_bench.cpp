@@ -207,7 +207,10 @@ void BM_NavigationStep(benchmark::State& state) {
         SceneObject& object = scene.CreateObject("Walker");
         object.transform().position({Unit(seed) * 100.0f, 0.0f, Unit(seed) * 6.0f - 3.0f});
         NavigationAgent& agent = object.AddComponent<NavigationAgent>();
-        agent.SetDestination({9990.0f, 0.0f, object.transform().position().z});
+        if (!agent.SetDestination({9990.0f, 0.0f, object.transform().position().z})) {
+            state.SkipWithError("a walker has no route along the street");
+            return;
+        }
         agents.push_back(&agent);
     }
     for (int i = 0; i < 10; ++i) {

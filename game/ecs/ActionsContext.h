@@ -10,7 +10,10 @@ namespace crowd {
 // The Actions context has no components; the root creates it with the others.
 using ActionsComponentsLookup = EmptyComponentsLookup;
 
-class ActionsEntity final : public ecs::Entity {};
+class ActionsEntity final : public ecs::Entity {
+public:
+    using Entity::Entity;
+};
 
 struct ActionsMatcher : MatcherCombinators {};
 

@@ -10,7 +10,10 @@ namespace crowd {
 // The Commands context has no components; the root creates it with the others.
 using CommandsComponentsLookup = EmptyComponentsLookup;
 
-class CommandsEntity final : public ecs::Entity {};
+class CommandsEntity final : public ecs::Entity {
+public:
+    using Entity::Entity;
+};
 
 struct CommandsMatcher : MatcherCombinators {};
 

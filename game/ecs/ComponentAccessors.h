@@ -190,9 +190,10 @@ TRecord* Copied(const ecs::Entity& entity, int slot, const TRecord& values) {
         ecs::ComponentPool&);
 
 // The accessors of a slot whose record is read and removed as a whole: `x()` (nullptr when absent),
-// `hasX()` and `RemoveX()`.
+// `hasX()` and `RemoveX()`. A record read is const: a change goes through Replace, so that the
+// slot's observers hear of it.
 #define CROWD_READ_ACCESSORS(slot, Name, name)                         \
-    Name##Component* name() const {                                    \
+    const Name##Component* name() const {                              \
         return ::crowd::accessors::Read<Name##Component>(*this, slot); \
     }                                                                  \
     bool has##Name() const {                                           \

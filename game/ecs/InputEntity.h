@@ -10,6 +10,8 @@ namespace crowd {
 // `AddHorizontalAxis(newValue)`, ...).
 class InputEntity final : public ecs::Entity {
 public:
+    using Entity::Entity;
+
     CROWD_INPUT_COMPONENTS(CROWD_FLAG_ACCESSORS, CROWD_DATA_ACCESSORS, CROWD_RECORD_ACCESSORS,
                            CROWD_LISTENER_ACCESSORS)
 };

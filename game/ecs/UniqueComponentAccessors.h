@@ -43,7 +43,7 @@ namespace crowd {
     TEntity* name##Entity() {                                                    \
         return GetGroup(TMatcher::Name()).GetSingleEntity();                     \
     }                                                                            \
-    Name##Component* name() {                                                    \
+    const Name##Component* name() {                                              \
         TEntity* entity = name##Entity();                                        \
         return entity != nullptr ? entity->name() : nullptr;                     \
     }                                                                            \

@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/contracts/Contract.h"
 #include "platform/ecs/ChunkedStore.h"
 
 namespace ecs {
@@ -33,6 +34,7 @@ public:
     std::size_t capacity() const { return _created.capacity(); }
 
     IComponent* Pop() {
+        CROWD_ASSERT(!_spare.empty(), "a record is taken from a pool only when it has one");
         IComponent* component = _spare.back();
         _spare.pop_back();
         return component;

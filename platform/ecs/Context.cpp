@@ -2,24 +2,33 @@
 
 #include <algorithm>
 
+#include "platform/contracts/Contract.h"
 #include "platform/ecs/EcsError.h"
 
 namespace ecs {
 
+namespace {
+
+// Checked before anything is sized by it, so that a bad count is the framework's error.
+int CheckedSlotCount(int totalComponents, const ContextInfo& contextInfo) {
+    if (totalComponents < 0 || totalComponents > ComponentMask::kCapacity) {
+        throw EcsError("Context " + contextInfo.name + " cannot have " + std::to_string(totalComponents) +
+                           " component slots!",
+                       "A context has from 0 to " + std::to_string(ComponentMask::kCapacity) + " slots.");
+    }
+    return totalComponents;
+}
+
+}  // namespace
+
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
-    : _totalComponents(totalComponents),
+    : _totalComponents(CheckedSlotCount(totalComponents, contextInfo)),
       _startCreationIndex(startCreationIndex),
       _creationIndex(startCreationIndex),
       _contextInfo(std::move(contextInfo)),
       _componentPools(static_cast<std::size_t>(totalComponents)),
       _componentTable(totalComponents, _componentPools.data(), *this),
-      _groupsForIndex(static_cast<std::size_t>(totalComponents)) {
-    if (totalComponents < 0 || totalComponents > ComponentMask::kCapacity) {
-        throw EcsError("Context " + _contextInfo.name + " cannot have " + std::to_string(totalComponents) +
-                           " component slots!",
-                       "A context has from 0 to " + std::to_string(ComponentMask::kCapacity) + " slots.");
-    }
-}
+      _groupsForIndex(static_cast<std::size_t>(totalComponents)) {}
 
 // Indices and groups observe each other's entities; they go before the entities they refer to.
 ContextBase::~ContextBase() {
@@ -61,6 +70,8 @@ void ContextBase::DestroyEntity(Entity& entity) {
 // The context holds every live entity, so the last owner lets go only after the entity was destroyed.
 void ContextBase::OnEntityReleased(Entity& entity) {
     --_retainedEntities;
+    CROWD_ASSERT(_retainedEntities >= 0 && !entity.isEnabled(),
+                 "only a destroyed entity is let go by its last owner");
     _reusableEntities.push_back(&entity);
 }
 

@@ -60,6 +60,7 @@ protected:
     Entity& CreateEntityBase();
     GroupBase& GetGroupBase(const Matcher& matcher);
     std::span<Entity* const> members() const { return _entities.members(); }
+    MembershipStamp membershipStamp() const { return _entities.stamp(); }
     std::shared_ptr<const std::vector<Entity*>> snapshot() { return _entitiesSnapshot.Get(_entities); }
 
     // A new entity object at `place`, the table's room for it.
@@ -147,14 +148,14 @@ public:
 
     // A copy of the live entities that stays valid while the caller changes or destroys entities.
     EntitySnapshot<TEntity> GetEntities() { return EntitySnapshot<TEntity>(snapshot()); }
-    EntityRange<TEntity> entities() const { return EntityRange<TEntity>(members()); }
+    EntityRange<TEntity> entities() const { return EntityRange<TEntity>(members(), membershipStamp()); }
 
 protected:
     Entity* MakeEntity(void* place) const override {
         static_assert(
             sizeof(TEntity) == ComponentTable::kEntityBytes && std::is_trivially_destructible_v<TEntity>,
             "an entity type fits the table's room for an entity and needs no destructor");
-        return new (place) TEntity();
+        return new (place) TEntity(TablePlace{});
     }
     std::unique_ptr<GroupBase> MakeGroup(const Matcher& matcher) const override {
         return std::make_unique<Group<TEntity>>(matcher);

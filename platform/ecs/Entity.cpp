@@ -30,6 +30,7 @@ void Entity::throwDisabled(const char* action, int index) const {
 }
 
 void Entity::AddComponent(int index, IComponent* component) {
+    assertSlot(index);
     requireEnabled("add", index);
     if (HasComponent(index)) {
         throw EcsError(
@@ -47,6 +48,7 @@ void Entity::AddComponent(int index, IComponent* component) {
 }
 
 void Entity::ReplaceComponent(int index, IComponent* component) {
+    assertSlot(index);
     requireEnabled("replace", index);
     IComponent* previous = cell(index);
     if (previous == nullptr) {
@@ -63,6 +65,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
 }
 
 void Entity::RemoveComponent(int index) {
+    assertSlot(index);
     requireEnabled("remove", index);
     if (!HasComponent(index)) {
         throw EcsError(

@@ -3,22 +3,36 @@
 #include <string>
 #include <vector>
 
+#include "platform/contracts/Contract.h"
 #include "platform/ecs/Component.h"
 #include "platform/ecs/ComponentMask.h"
 
 namespace ecs {
 
 class ContextBase;
+template <class TEntity>
+class Context;
+
+// The key to an entity's constructor, which only a context holds: an entity lives in its
+// context's table, where it finds its records, so one made anywhere else could not work.
+class TablePlace {
+    friend class ContextBase;
+    template <class TEntity>
+    friend class Context;
+
+    TablePlace() = default;
+};
 
 // An entity: one slot per component of its context, an enabled state and the set of owners that
 // hold it. Entities are made, recycled and destroyed by their context only; an entity object lives
 // as long as its context and is reused, with a new creation index, once it is destroyed and no
 // owner holds it any more. An entity object sits in its context's table, which finds the entity's
 // records from the object's address; entity types add no fields, so every entity fits the table's
-// room for one and needs no destructor of its own.
+// room for one and needs no destructor of its own. Entity types take over the constructor
+// (`using Entity::Entity;`).
 class alignas(ComponentTable::kEntityBytes) Entity {
 public:
-    Entity() = default;
+    explicit Entity(TablePlace /*key*/) {}
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
     ~Entity() = default;
@@ -35,17 +49,26 @@ public:
     void ReplaceComponent(int index, IComponent* component);
     void RemoveComponent(int index);
 
-    IComponent* GetComponent(int index) const { return cells()[CellOffset(index)].component; }
-    bool HasComponent(int index) const { return _mask.test(index); }
+    IComponent* GetComponent(int index) const {
+        assertSlot(index);
+        return cells()[CellOffset(index)].component;
+    }
+    bool HasComponent(int index) const {
+        assertSlot(index);
+        return _mask.test(index);
+    }
     const ComponentMask& componentMask() const { return _mask; }
 
     // The spare records of a slot, shared by the context's entities.
-    ComponentPool& GetComponentPool(int index) const { return table().pool(index); }
+    ComponentPool& GetComponentPool(int index) const {
+        assertSlot(index);
+        return table().pool(index);
+    }
     // A record for the slot: a spare one when the pool has one (its fields keep their last values
     // until the caller writes them), else a new one.
     template <class TComponent>
     TComponent* CreateComponent(int index) const {
-        ComponentPool& pool = table().pool(index);
+        ComponentPool& pool = GetComponentPool(index);
         return pool.empty() ? pool.Make<TComponent>() : static_cast<TComponent*>(pool.Pop());
     }
 
@@ -66,6 +89,11 @@ public:
 private:
     friend class ContextBase;
 
+    // Slot indices come from the context's component table, so one outside it is a bug here.
+    void assertSlot(int index) const {
+        CROWD_ASSERT(index >= 0 && index < totalComponents(),
+                     "a slot index names a slot of the entity's context");
+    }
     static std::size_t CellOffset(int index) {
         return static_cast<std::size_t>(index) * ComponentTable::kRowCells;
     }

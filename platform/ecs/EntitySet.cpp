@@ -33,6 +33,7 @@ bool EntitySet::erase(Entity& entity) {
     const auto erased = static_cast<std::size_t>(position);
     position = kAbsent;
     --_count;
+    noteChange();
     if (erased + 1 == _slots.size()) {
         _slots.pop_back();  // the newest member leaves no hole
         return true;
@@ -59,6 +60,7 @@ void EntitySet::clear() {
     _slots.clear();
     _holes = 0;
     _count = 0;
+    noteChange();
 }
 
 void EntitySet::compact() const {

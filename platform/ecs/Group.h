@@ -69,6 +69,7 @@ public:
 
 protected:
     std::span<Entity* const> members() const { return _entities.members(); }
+    MembershipStamp membershipStamp() const { return _entities.stamp(); }
     Entity* singleEntity() const;
     std::shared_ptr<const std::vector<Entity*>> snapshot() { return _snapshot.Get(_entities); }
 
@@ -106,7 +107,9 @@ public:
     }
 
     // The live members, for loops that change no membership while they run.
-    EntityIterator<TEntity> begin() const { return EntityIterator<TEntity>(members().data()); }
+    EntityIterator<TEntity> begin() const {
+        return EntityIterator<TEntity>(members().data(), membershipStamp());
+    }
     EntityIterator<TEntity> end() const {
         const auto live = members();
         return EntityIterator<TEntity>(live.data() + live.size());

@@ -1,5 +1,6 @@
 #include "game/gameplay/movement/NavMeshWarpSystem.h"
 
+#include "platform/engine/Console.h"
 #include "platform/engine/navigation/NavigationAgent.h"
 
 namespace crowd {
@@ -9,9 +10,13 @@ NavMeshWarpSystem::NavMeshWarpSystem(Contexts& contexts)
           return entity.isNavMeshWarp() && entity.hasNavMeshAgent() && entity.hasPosition();
       }) {}
 
+// An agent left where its object was is not where the entity stands: worth an error line.
 void NavMeshWarpSystem::Execute(const std::vector<GameEntity*>& entities) {
-    for (GameEntity* entity : entities)
-        entity->navMeshAgent()->Value->Warp(entity->position()->Value);
+    for (GameEntity* entity : entities) {
+        if (!entity->navMeshAgent()->Value->Warp(entity->position()->Value))
+            engine::Console::Error("Cannot place the agent of " + entity->ToString() +
+                                   " on the walkable map");
+    }
 }
 
 }  // namespace crowd

@@ -1,5 +1,6 @@
 #include "game/gameplay/movement/StartWalkSystem.h"
 
+#include "platform/engine/Console.h"
 #include "platform/engine/navigation/NavigationAgent.h"
 
 namespace crowd {
@@ -9,9 +10,12 @@ StartWalkSystem::StartWalkSystem(Contexts& contexts)
           return entity.hasWalkTarget() && entity.hasNavMeshAgent();
       }) {}
 
+// A walk that cannot start leaves the walker standing, never arriving: worth an error line.
 void StartWalkSystem::Execute(const std::vector<GameEntity*>& entities) {
-    for (GameEntity* entity : entities)
-        entity->navMeshAgent()->Value->SetDestination(entity->walkTarget()->Destination);
+    for (GameEntity* entity : entities) {
+        if (!entity->navMeshAgent()->Value->SetDestination(entity->walkTarget()->Destination))
+            engine::Console::Error("No route for " + entity->ToString() + " to its walk target");
+    }
 }
 
 }  // namespace crowd

@@ -10,7 +10,7 @@ SyncPositionWithTransformSystem::SyncPositionWithTransformSystem(Contexts& conte
 
 void SyncPositionWithTransformSystem::Execute() {
     for (GameEntity* entity : _group)
-        entity->position()->Value = entity->transform()->Value->position();
+        entity->writablePosition()->Value = entity->transform()->Value->position();
 }
 
 }  // namespace crowd

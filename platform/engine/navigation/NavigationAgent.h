@@ -46,7 +46,7 @@ public:
 
     // Finds a route to the walkable point nearest `target` and starts walking it. False, with no
     // destination, when the agent is not active, there is no map or no route.
-    bool SetDestination(const Vector3& target);
+    [[nodiscard]] bool SetDestination(const Vector3& target);
     const Vector3& destination() const { return _destination; }
     bool hasPath() const { return walk().hasPath(); }
     // Routes are found at once, so none is ever pending.
@@ -61,7 +61,7 @@ public:
     void Move(const Vector3& offset);
     // Puts the object on the walkable point nearest `position` and drops the route. False when
     // the agent is not active or there is no walkable point.
-    bool Warp(const Vector3& position);
+    [[nodiscard]] bool Warp(const Vector3& position);
     Vector3 position() const { return transform().position(); }
 
 protected:

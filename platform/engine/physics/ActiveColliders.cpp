@@ -1,12 +1,13 @@
 #include "platform/engine/physics/ActiveColliders.h"
 
+#include "platform/contracts/Contract.h"
+
 namespace engine {
 
 void ActiveColliders::Add(Collider& collider, ActiveListSlot& slot, const SceneObject& object, float radius,
                           std::uint64_t activation) {
-    if (!_rows.Add(slot, {&collider, &object, radius, activation})) {
-        _rows.at(slot).activation = activation;
-    }
+    const bool listed = _rows.Add(slot, {&collider, &object, radius, activation});
+    CROWD_ASSERT(listed, "a collider is listed once: rows in activation order give sorted contacts");
 }
 
 void ActiveColliders::Radius(const ActiveListSlot& slot, float radius) {

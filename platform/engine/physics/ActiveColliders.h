@@ -24,7 +24,7 @@ public:
         std::uint64_t activation;
     };
 
-    // Lists the collider, or for one listed already, only takes its new activation.
+    // Lists a collider that is not listed yet (its row then stands last, in activation order).
     void Add(Collider& collider, ActiveListSlot& slot, const SceneObject& object, float radius,
              std::uint64_t activation);
     void Remove(ActiveListSlot& slot) { _rows.Remove(slot); }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/contracts/Contract.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Engine.h"
@@ -156,6 +157,8 @@ void Physics::Step(const LayerMatrix& layers) {
             Prepare(*rows[i + kLookAhead].object);
         }
         const SceneObject& object = *rows[i].object;
+        CROWD_ASSERT(object.layer() >= 0 && object.layer() < LayerMatrix::kLayerCount,
+                     "an object's layer is one of the layer matrix, which the grids are made for");
         const Transform& transform = object.transform();
         const Vector3 position = transform.position();
         state.circles.push_back({{position.x, position.z},

@@ -47,7 +47,7 @@ TEST_F(GameEntityTest, ReplacingAnAbsentComponentAddsIt) {
 // when the values do not change; the previous record goes back to the pool.
 TEST_F(GameEntityTest, ReplacingWithTheSameValuesSwapsTheRecordAndReportsBothWays) {
     entity->AddPosition({1, 2, 3});
-    PositionComponent* previous = entity->position();
+    const PositionComponent* previous = entity->position();
     Reports position(game, GameMatcher::Position());
 
     entity->ReplacePosition({1, 2, 3});
@@ -64,7 +64,7 @@ TEST_F(GameEntityTest, ReplacingWithTheSameValuesSwapsTheRecordAndReportsBothWay
 TEST_F(GameEntityTest, ARecordKeptAcrossAReplaceIsReusedByTheNextAdd) {
     GameEntity* other = game.CreateEntity();
     entity->AddPosition({1, 1, 1});
-    PositionComponent* kept = entity->position();
+    const PositionComponent* kept = entity->position();
 
     entity->ReplacePosition({2, 2, 2});
     other->AddPosition({3, 3, 3});

@@ -50,7 +50,7 @@ TEST_F(UniqueComponentTest, ReplacingAnAxisKeepsItsEntityAndRecyclesTheRecord) {
     ASSERT_TRUE(input.hasVerticalAxis());
     EXPECT_EQ(input.verticalAxis()->Value, 0.5f);
     InputEntity* vertical = input.verticalAxisEntity();
-    VerticalAxisComponent* previous = input.verticalAxis();
+    const VerticalAxisComponent* previous = input.verticalAxis();
 
     input.ReplaceVerticalAxis(-1.0f);
     EXPECT_EQ(input.verticalAxisEntity(), vertical);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ecs/EcsError.h"
@@ -14,6 +15,17 @@ class EntityTest : public ::testing::Test {
 protected:
     TestContext context;
 };
+
+// An entity works only in its context's table, so nothing else can make one.
+static_assert(!std::is_default_constructible_v<Entity> && !std::is_default_constructible_v<TestEntity> &&
+              !std::is_default_constructible_v<TablePlace>);
+
+TEST(ContextTest, ASlotCountOutsideTheMaskIsTheFrameworksError) {
+    for (const int slots : {-1, ComponentMask::kCapacity + 1}) {
+        EXPECT_THROW(Context<TestEntity>(slots, 0, ContextInfo{"Bad", kNames, kTypes}), EcsError) << slots;
+    }
+    EXPECT_NO_THROW(Context<TestEntity>(ComponentMask::kCapacity, 0, ContextInfo{"Full", {}, {}}));
+}
 
 TEST_F(EntityTest, AddReplaceRemoveAndRead) {
     TestEntity* entity = context.CreateEntity();

@@ -28,6 +28,8 @@ inline const std::array<std::type_index, kTotal> kTypes = {typeid(ValueComponent
 
 class TestEntity : public Entity {
 public:
+    using Entity::Entity;
+
     template <class TComponent>
     TComponent* Make(int slot, int value) {
         auto* component = CreateComponent<TComponent>(slot);

@@ -50,7 +50,8 @@ void UpdateCrowdLookAtSystem::Steer(GameEntity& follower) const {
         follower.isMove(true);
     if (Squared(_crowdSettings.TeleportDistance) < squaredDistance && follower.hasLastDeltaMove() &&
         follower.lastDeltaMove()->SquareMagnitude < kStuckSquareMagnitude)
-        follower.navMeshAgent()->Value->Warp(leaderPosition);
+        // A warp that fails leaves the follower stuck, so the next pass tries it again.
+        static_cast<void>(follower.navMeshAgent()->Value->Warp(leaderPosition));
 }
 
 }  // namespace crowd

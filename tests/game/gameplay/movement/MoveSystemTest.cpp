@@ -108,8 +108,8 @@ TEST_F(MoveSystemTest, AZeroDirectionMovesNothingButStillRecordsWhatMovedTheChar
     Pass();
     // Pushed aside between passes (by avoidance or a warp): the next step still starts from the
     // position read before the push, and the push shows one step later.
-    still.navMeshAgent()->Value->Warp({2.0f, 0.0f, 0.0f});
-    almostStill.navMeshAgent()->Value->Warp({2.0f, 0.0f, 4.0f});
+    ASSERT_TRUE(still.navMeshAgent()->Value->Warp({2.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(almostStill.navMeshAgent()->Value->Warp({2.0f, 0.0f, 4.0f}));
     Pass();
     Pass();
 
@@ -138,7 +138,7 @@ TEST_P(MoveSystemHaltTest, AHaltedCharacterKeepsItsWindowAndResumesFromWhereItLa
     const Window kept{0.0f, 0.0f, 1.0f, 1.0f / 3.0f};
 
     GetParam().stop(follower);
-    follower.navMeshAgent()->Value->Warp({5.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(follower.navMeshAgent()->Value->Warp({5.0f, 0.0f, 0.0f}));
     Pass();
     Pass();
     EXPECT_EQ(follower.previousPosition()->Value, Vector3(1.0f, 0.0f, 0.0f));

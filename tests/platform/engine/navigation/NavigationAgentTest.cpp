@@ -245,7 +245,8 @@ std::vector<Vector3> RunWalk() {
             {-28.0f + static_cast<float>(i) * 0.3f, 0.0f, -28.0f + static_cast<float>(i)});
         NavigationAgent& agent = object.AddComponent<NavigationAgent>();
         agent.speed(3.0f + 0.25f * static_cast<float>(i));
-        agent.SetDestination({27.0f - static_cast<float>(i), 0.0f, 25.0f - 2.0f * static_cast<float>(i)});
+        EXPECT_TRUE(agent.SetDestination(
+            {27.0f - static_cast<float>(i), 0.0f, 25.0f - 2.0f * static_cast<float>(i)}));
         agents.push_back(&agent);
     }
     std::vector<Vector3> trace;

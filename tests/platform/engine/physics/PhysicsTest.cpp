@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/contracts/Contract.h"
 #include "platform/engine/Console.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/physics/ActiveColliders.h"
 #include "platform/engine/physics/Collider.h"
 
 namespace engine {
@@ -258,6 +260,20 @@ TEST_F(PhysicsRaycastTest, ARayHitsTheNearestDiscOfItsLayersWithinItsLength) {
         EXPECT_NEAR(Distance(hit->point, c.point), 0.0f, 1e-4f);
         EXPECT_NEAR(hit->distance, Distance(c.origin, c.point), 1e-4f);
     }
+}
+
+// A collider listed a second time would keep its place with a later activation, and the contacts
+// read from the rows would no longer come out sorted.
+using PhysicsDeathTest = PhysicsTest;
+TEST_F(PhysicsDeathTest, AColliderIsListedOnce) {
+    if (!contracts::kEnabled)
+        GTEST_SKIP() << "contracts are compiled out in this build";
+    SceneObject& object = Body("A", 0.0f, 0.0f);
+    Collider& collider = *object.GetComponent<Collider>();
+    ActiveColliders rows;
+    ActiveListSlot slot;
+    rows.Add(collider, slot, object, 1.0f, 1);
+    EXPECT_DEATH(rows.Add(collider, slot, object, 1.0f, 2), "broken rule: listed: a collider is listed once");
 }
 
 TEST(PhysicsDeterminismTest, TwoRunsGiveTheSameTrace) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -96,7 +98,7 @@ public:
         person.AddSpeed(1.5f);
         person.AddAnimSpeedMultiplier(1.0f);
         person.AddWalkTarget(engine::Vector3{30.0f, 0.0f, 30.0f});
-        person.navMeshAgent()->Value->SetDestination({30.0f, 0.0f, 30.0f});
+        EXPECT_TRUE(person.navMeshAgent()->Value->SetDestination({30.0f, 0.0f, 30.0f}));
         return person;
     }
 
