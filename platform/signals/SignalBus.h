@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/signals/Subscription.h"
+
 namespace signals {
 
 // Names a handler attached with SubscribeResolved, so that its owner can detach it again.
@@ -62,6 +64,13 @@ public:
             if (index != kNone)
                 Remove(*handlers, index);
         }
+    }
+
+    // Subscribe, held by the returned subscription: the pair is detached when it ends.
+    template <class S, class T, class C>
+    [[nodiscard]] Subscription Connect(T* object, void (C::*method)(const S&)) {
+        Subscribe(object, method);
+        return Subscription([this, object, method] { Unsubscribe(object, method); });
     }
 
     // Attaches `method` of whatever object `resolve()` gives when the signal fires (a pointer or a

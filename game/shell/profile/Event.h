@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/signals/Subscription.h"
+
 namespace crowd {
 
 // A multicast event: handlers are (object, method) pairs, called in the order they were added,
@@ -30,6 +32,13 @@ public:
         if (Find(target, method) != kNone)
             throw std::logic_error("Event: the handler is subscribed already");
         _slots.push_back({std::make_unique<MethodHandler<C>>(target, method)});
+    }
+
+    // Subscribe, held by the returned subscription: the pair is removed when it ends.
+    template <class T, class C>
+    [[nodiscard]] signals::Subscription Connect(T* object, void (C::*method)(Args...)) {
+        Subscribe(object, method);
+        return signals::Subscription([this, object, method] { Unsubscribe(object, method); });
     }
 
     template <class T, class C>

@@ -17,11 +17,11 @@ ILog& Log() {
 CircleFadeContext::CircleFadeContext(signals::SignalBus& signalBus) : _signalBus(signalBus) {}
 
 void CircleFadeContext::Activate() {
-    _signalBus.Subscribe(this, &CircleFadeContext::OnFade);
+    _subscriptions = signals::Subscriptions{_signalBus.Connect(this, &CircleFadeContext::OnFade)};
 }
 
 void CircleFadeContext::Deactivate() {
-    _signalBus.Unsubscribe(this, &CircleFadeContext::OnFade);
+    _subscriptions.EndAll();
 }
 
 void CircleFadeContext::OnFade(const CircleFadeSignal& signal) {

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "platform/binding/BindingContext.h"
-#include "platform/binding/BoundProperty.h"
-#include "platform/binding/ContextSchema.h"
+#include "platform/binding/BoundProperties.h"
+#include "platform/signals/Subscription.h"
 
 namespace signals {
 class SignalBus;
@@ -14,6 +14,11 @@ class SignalBus;
 namespace crowd {
 
 struct CircleFadeSignal;
+
+// The bound properties, in binding order.
+#define CROWD_CIRCLE_FADE_PROPERTIES(VALUE, PART) \
+    VALUE(bool, IsActive, isActive, false)        \
+    VALUE(bool, IsFading, isFading, false)
 
 // The view model of the full-screen transition overlay. A request turns the overlay on with its
 // covering animation; the view reports the end of each animation through `AnimationCompleted`.
@@ -24,15 +29,12 @@ public:
     explicit CircleFadeContext(signals::SignalBus& signalBus);
 
     static auto Bindings() {
-        return std::tuple(binding::Bind("IsActive", &CircleFadeContext::isActiveProperty),
-                          binding::Bind("IsFading", &CircleFadeContext::isFadingProperty),
-                          binding::BindCommand("AnimationCompleted", &CircleFadeContext::AnimationCompleted));
+        return CROWD_BOUND_BINDINGS(
+            CircleFadeContext, CROWD_CIRCLE_FADE_PROPERTIES,
+            binding::BindCommand("AnimationCompleted", &CircleFadeContext::AnimationCompleted));
     }
 
-    bool IsActive() const { return isActiveProperty.Value(); }
-    void IsActive(bool value) { isActiveProperty.Value(value); }
-    bool IsFading() const { return isFadingProperty.Value(); }
-    void IsFading(bool value) { isFadingProperty.Value(value); }
+    CROWD_BOUND_ACCESSORS(CROWD_CIRCLE_FADE_PROPERTIES)
 
     void Activate() override;
     void Deactivate() override;
@@ -45,12 +47,12 @@ public:
 private:
     void OnOver();
 
-    binding::BoundProperty<bool> isActiveProperty{false};
-    binding::BoundProperty<bool> isFadingProperty{false};
+    CROWD_BOUND_FIELDS(CROWD_CIRCLE_FADE_PROPERTIES)
     signals::SignalBus& _signalBus;
     std::function<void()> _onFaded;
     std::function<void()> _onOver;
     bool _inProgress = false;
+    signals::Subscriptions _subscriptions;  // while active; last, so it ends first
 };
 
 }  // namespace crowd

@@ -11,8 +11,7 @@
 #include "game/ui/screens/RewardItemContext.h"
 #include "platform/binding/BindingContext.h"
 #include "platform/binding/BoundCollection.h"
-#include "platform/binding/BoundProperty.h"
-#include "platform/binding/ContextSchema.h"
+#include "platform/binding/BoundProperties.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 
@@ -31,6 +30,17 @@ namespace crowd {
 
 class PlayerStateController;
 class ReadonlyPlayerData;
+
+// The bound properties, in binding order.
+#define CROWD_DAILY_REWARD_PROPERTIES(VALUE, PART)             \
+    /* The error notice of the video path. */                  \
+    VALUE(bool, ShowError, showError, false)                   \
+    /* The enabled flag of the window. */                      \
+    VALUE(bool, IsEnabled, isEnabled, false)                   \
+    /* The animation flag: true while the window is open. */   \
+    VALUE(bool, IsOpened, isOpened, false)                     \
+    /* One cell per day of the cycle, in the cycle's order. */ \
+    PART(binding::BoundCollection<RewardItemContext>, RewardItems, rewardItems)
 
 // The daily reward window. Once per run, as soon as the player has a name, it compares the local
 // time with the time of the last claim in the key-value store: a day or more later it opens with
@@ -59,28 +69,15 @@ public:
     ~DailyRewardContext() override;
 
     static auto Bindings() {
-        return std::tuple(binding::Bind("ShowError", &DailyRewardContext::showErrorProperty),
-                          binding::Bind("IsEnabled", &DailyRewardContext::isEnabledProperty),
-                          binding::Bind("IsOpened", &DailyRewardContext::isOpenedProperty),
-                          binding::Bind("RewardItems", &DailyRewardContext::rewardItemsProperty),
-                          binding::BindCommand("ShowWindow", &DailyRewardContext::ShowWindow),
-                          binding::BindCommand("CloseWindow", &DailyRewardContext::CloseWindow),
-                          binding::BindCommand("OnAnimOver", &DailyRewardContext::OnAnimOver),
-                          binding::BindCommand("ClaimCmd", &DailyRewardContext::ClaimCmd),
-                          binding::BindCommand("DoubleCmd", &DailyRewardContext::DoubleCmd));
+        return CROWD_BOUND_BINDINGS(DailyRewardContext, CROWD_DAILY_REWARD_PROPERTIES,
+                                    binding::BindCommand("ShowWindow", &DailyRewardContext::ShowWindow),
+                                    binding::BindCommand("CloseWindow", &DailyRewardContext::CloseWindow),
+                                    binding::BindCommand("OnAnimOver", &DailyRewardContext::OnAnimOver),
+                                    binding::BindCommand("ClaimCmd", &DailyRewardContext::ClaimCmd),
+                                    binding::BindCommand("DoubleCmd", &DailyRewardContext::DoubleCmd));
     }
 
-    // The error notice of the video path.
-    bool ShowError() const { return showErrorProperty.Value(); }
-    void ShowError(bool value) { showErrorProperty.Value(value); }
-    // The enabled flag of the window.
-    bool IsEnabled() const { return isEnabledProperty.Value(); }
-    void IsEnabled(bool value) { isEnabledProperty.Value(value); }
-    // The animation flag: true while the window is open.
-    bool IsOpened() const { return isOpenedProperty.Value(); }
-    void IsOpened(bool value) { isOpenedProperty.Value(value); }
-    // One cell per day of the cycle, in the cycle's order.
-    binding::BoundCollection<RewardItemContext>& RewardItems() const { return *rewardItemsProperty.Value(); }
+    CROWD_BOUND_ACCESSORS(CROWD_DAILY_REWARD_PROPERTIES)
 
     // Commands of the view.
     void ShowWindow();
@@ -114,10 +111,7 @@ private:
     void NoVideo();
     void OnDoubleClaimed();
 
-    binding::BoundProperty<bool> showErrorProperty{false};
-    binding::BoundProperty<bool> isEnabledProperty{false};
-    binding::BoundProperty<bool> isOpenedProperty{false};
-    binding::BoundProperty<std::shared_ptr<binding::BoundCollection<RewardItemContext>>> rewardItemsProperty;
+    CROWD_BOUND_FIELDS(CROWD_DAILY_REWARD_PROPERTIES)
 
     int _currentIndex = 0;
     bool _isActive = false;

@@ -42,24 +42,19 @@ GameOverContext::GameOverContext(Contexts& /*contexts*/, signals::SignalBus& sig
 
 void GameOverContext::Activate() {
     RateDialog().Activate();
-    _signalBus.Subscribe(this, &GameOverContext::OnResetGame);
-    _signalBus.Subscribe(this, &GameOverContext::OnGameResults);
-    _signalBus.Subscribe(this, &GameOverContext::OnTimeOut);
-    _signalBus.Subscribe(this, &GameOverContext::OnContinue);
-    _signalBus.Subscribe(this, &GameOverContext::OnDoubleRewardAndContinue);
-    _signalBus.Subscribe(this, &GameOverContext::OnXpDoubled);
-    _signalBus.Subscribe(this, &GameOverContext::OnFailedToDoubleXp);
+    _subscriptions =
+        signals::Subscriptions{_signalBus.Connect(this, &GameOverContext::OnResetGame),
+                               _signalBus.Connect(this, &GameOverContext::OnGameResults),
+                               _signalBus.Connect(this, &GameOverContext::OnTimeOut),
+                               _signalBus.Connect(this, &GameOverContext::OnContinue),
+                               _signalBus.Connect(this, &GameOverContext::OnDoubleRewardAndContinue),
+                               _signalBus.Connect(this, &GameOverContext::OnXpDoubled),
+                               _signalBus.Connect(this, &GameOverContext::OnFailedToDoubleXp)};
 }
 
 void GameOverContext::Deactivate() {
     RateDialog().Deactivate();
-    _signalBus.Unsubscribe(this, &GameOverContext::OnResetGame);
-    _signalBus.Unsubscribe(this, &GameOverContext::OnGameResults);
-    _signalBus.Unsubscribe(this, &GameOverContext::OnTimeOut);
-    _signalBus.Unsubscribe(this, &GameOverContext::OnContinue);
-    _signalBus.Unsubscribe(this, &GameOverContext::OnDoubleRewardAndContinue);
-    _signalBus.Unsubscribe(this, &GameOverContext::OnXpDoubled);
-    _signalBus.Unsubscribe(this, &GameOverContext::OnFailedToDoubleXp);
+    _subscriptions.EndAll();
 }
 
 // Runs at the end of every match, also when the player died and the screen stays closed. Crowds

@@ -10,11 +10,11 @@
 #include "game/ui/screens/RateDialogContext.h"
 #include "platform/binding/BindingContext.h"
 #include "platform/binding/BoundCollection.h"
-#include "platform/binding/BoundProperty.h"
-#include "platform/binding/ContextSchema.h"
+#include "platform/binding/BoundProperties.h"
 #include "platform/engine/Math.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
+#include "platform/signals/Subscription.h"
 
 namespace routines {
 class Scheduler;
@@ -32,6 +32,24 @@ class PlayerStateController;
 class RateService;
 class ReadonlyPlayerData;
 struct GeneralSettings;
+
+// The bound properties, in binding order.
+#define CROWD_GAME_OVER_PROPERTIES(VALUE, PART)                           \
+    /* The enabled flag of the screen. */                                 \
+    VALUE(bool, IsActive, isActive, false)                                \
+    /* The animation flag: true while the screen is hidden or closing. */ \
+    VALUE(bool, IsHidden, isHidden, true)                                 \
+    /* The ranked rows, made once; only their values change. */           \
+    PART(Rows, LeaderboardStats, leaderboardStats)                        \
+    /* False while the rate dialog is open. */                            \
+    VALUE(bool, IsLeaderboardOpened, isLeaderboardOpened, false)          \
+    /* The dialog made with the screen; it is never replaced. */          \
+    PART(RateDialogContext, RateDialog, rateDialog)                       \
+    /* The experience of the player's place, and twice that. */           \
+    VALUE(std::string, RegularXp, regularXp)                              \
+    VALUE(std::string, DoubledXp, doubledXp)                              \
+    /* Shows for two seconds after the latest failed doubling. */         \
+    VALUE(bool, ErrorVisible, errorVisible, false)
 
 // The results of a match. Every match's final scores are ranked into eight rows, and the player's
 // score and place are reported (the profile keeps the best score, the place earns experience); the
@@ -57,38 +75,9 @@ public:
                     PlayerStateController& playerStateController, RateService& rateService,
                     PlayerProgressController& playerProgressController, routines::Scheduler& scheduler);
 
-    static auto Bindings() {
-        return std::tuple(binding::Bind("IsActive", &GameOverContext::isActiveProperty),
-                          binding::Bind("IsHidden", &GameOverContext::isHiddenProperty),
-                          binding::Bind("LeaderboardStats", &GameOverContext::leaderboardStatsProperty),
-                          binding::Bind("IsLeaderboardOpened", &GameOverContext::isLeaderboardOpenedProperty),
-                          binding::Bind("RateDialog", &GameOverContext::rateDialogProperty),
-                          binding::Bind("RegularXp", &GameOverContext::regularXpProperty),
-                          binding::Bind("DoubledXp", &GameOverContext::doubledXpProperty),
-                          binding::Bind("ErrorVisible", &GameOverContext::errorVisibleProperty));
-    }
+    static auto Bindings() { return CROWD_BOUND_BINDINGS(GameOverContext, CROWD_GAME_OVER_PROPERTIES); }
 
-    // The enabled flag of the screen.
-    bool IsActive() const { return isActiveProperty.Value(); }
-    void IsActive(bool value) { isActiveProperty.Value(value); }
-    // The animation flag: true while the screen is hidden or closing.
-    bool IsHidden() const { return isHiddenProperty.Value(); }
-    void IsHidden(bool value) { isHiddenProperty.Value(value); }
-    // The ranked rows, made once; only their values change.
-    Rows& LeaderboardStats() const { return *leaderboardStatsProperty.Value(); }
-    // False while the rate dialog is open.
-    bool IsLeaderboardOpened() const { return isLeaderboardOpenedProperty.Value(); }
-    void IsLeaderboardOpened(bool value) { isLeaderboardOpenedProperty.Value(value); }
-    // The dialog made with the screen; it is never replaced.
-    RateDialogContext& RateDialog() const { return *rateDialogProperty.Value(); }
-    // The experience of the player's place, and twice that.
-    const std::string& RegularXp() const { return regularXpProperty.Value(); }
-    void RegularXp(std::string value) { regularXpProperty.Value(std::move(value)); }
-    const std::string& DoubledXp() const { return doubledXpProperty.Value(); }
-    void DoubledXp(std::string value) { doubledXpProperty.Value(std::move(value)); }
-    // Shows for two seconds after the latest failed doubling.
-    bool ErrorVisible() const { return errorVisibleProperty.Value(); }
-    void ErrorVisible(bool value) { errorVisibleProperty.Value(value); }
+    CROWD_BOUND_ACCESSORS(CROWD_GAME_OVER_PROPERTIES)
 
     // Both activate and deactivate the rate dialog first.
     void Activate() override;
@@ -107,14 +96,7 @@ private:
     routines::Routine SwitchOffAfterDelay();
     routines::Routine HideErrorAfterDelay();
 
-    binding::BoundProperty<bool> isActiveProperty{false};
-    binding::BoundProperty<bool> isHiddenProperty{true};
-    binding::BoundProperty<std::shared_ptr<Rows>> leaderboardStatsProperty;
-    binding::BoundProperty<bool> isLeaderboardOpenedProperty{false};
-    binding::BoundProperty<std::shared_ptr<RateDialogContext>> rateDialogProperty;
-    binding::BoundProperty<std::string> regularXpProperty;
-    binding::BoundProperty<std::string> doubledXpProperty;
-    binding::BoundProperty<bool> errorVisibleProperty{false};
+    CROWD_BOUND_FIELDS(CROWD_GAME_OVER_PROPERTIES)
 
     PlayerProgressController& _playerProgressController;
     const ReadonlyPlayerData& _playerData;
@@ -125,6 +107,7 @@ private:
     int _gamesPlayed = 0;
     bool _shouldRate = false;
     routines::RoutineHandle _errorHandle;
+    signals::Subscriptions _subscriptions;  // while active; last, so it ends first
 };
 
 }  // namespace crowd

@@ -20,12 +20,15 @@ constexpr const char* kEmptyName = "--------";
 }  // namespace
 
 GameUiContext::GameUiContext(signals::SignalBus& bus, Contexts& contexts, const GeneralSettings& settings)
-    : _bus(bus), _contexts(contexts), _matchDuration(settings.MatchTimeSeconds) {
+    : leaderboardStatsProperty(std::make_shared<Rows>()),
+      _bus(bus),
+      _contexts(contexts),
+      _matchDuration(settings.MatchTimeSeconds) {
     IsHidden(true);
     for (int i = 0; i < LeaderboardCount; ++i) {
         auto row = std::make_shared<LeaderboardContext>();
         row->IsHidden(true);
-        leaderboardStatsProperty.Value()->Add(std::move(row));
+        LeaderboardStats().Add(std::move(row));
     }
     BuildTimerCache(settings.MatchTimeSeconds);
 
@@ -40,15 +43,13 @@ GameUiContext::~GameUiContext() {
 }
 
 void GameUiContext::Activate() {
-    _bus.Subscribe(this, &GameUiContext::OnStartGame);
-    _bus.Subscribe(this, &GameUiContext::OnResetGame);
-    _bus.Subscribe(this, &GameUiContext::OnPlayerKilled);
+    _subscriptions = signals::Subscriptions{_bus.Connect(this, &GameUiContext::OnStartGame),
+                                            _bus.Connect(this, &GameUiContext::OnResetGame),
+                                            _bus.Connect(this, &GameUiContext::OnPlayerKilled)};
 }
 
 void GameUiContext::Deactivate() {
-    _bus.Unsubscribe(this, &GameUiContext::OnStartGame);
-    _bus.Unsubscribe(this, &GameUiContext::OnResetGame);
-    _bus.Unsubscribe(this, &GameUiContext::OnPlayerKilled);
+    _subscriptions.EndAll();
     StopListening();
 }
 

@@ -13,10 +13,10 @@
 #include "game/ui/screens/LeaderboardContext.h"
 #include "platform/binding/BindingContext.h"
 #include "platform/binding/BoundCollection.h"
-#include "platform/binding/BoundProperty.h"
-#include "platform/binding/ContextSchema.h"
+#include "platform/binding/BoundProperties.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
+#include "platform/signals/Subscription.h"
 
 namespace routines {
 class Scheduler;
@@ -28,6 +28,23 @@ class SignalBus;
 namespace crowd {
 
 struct GeneralSettings;
+
+// The bound properties, in binding order.
+#define CROWD_GAME_UI_PROPERTIES(VALUE, PART)                                              \
+    /* The enabled flag of the display. */                                                 \
+    VALUE(bool, IsActive, isActive, false)                                                 \
+    /* The time left as "mm:ss". */                                                        \
+    VALUE(std::string, TimeLeftLabel, timeLeftLabel)                                       \
+    /* Leaders killed by the player in this match, in decimal. */                          \
+    VALUE(std::string, KillsCount, killsCount)                                             \
+    /* The four rows, made once; only their values change. */                              \
+    PART(binding::BoundCollection<LeaderboardContext>, LeaderboardStats, leaderboardStats) \
+    /* The animation flag: true while the display is hidden. */                            \
+    VALUE(bool, IsHidden, isHidden, true)                                                  \
+    /* The leader the player killed last. */                                               \
+    VALUE(std::string, KilledName, killedName)                                             \
+    /* Whether the kill notice shows. */                                                   \
+    VALUE(bool, ShowNotification, showNotification, false)
 
 // The display over a running match: the time left, the leaders the player killed in this match, a
 // short notice naming each of them, and a live leaderboard of four rows (the three largest crowds
@@ -66,38 +83,9 @@ public:
     static auto Injections() { return std::tuple(&GameUiContext::UseScheduler); }
     void UseScheduler(const std::shared_ptr<routines::Scheduler>& scheduler) { _scheduler = scheduler.get(); }
 
-    static auto Bindings() {
-        return std::tuple(binding::Bind("IsActive", &GameUiContext::isActiveProperty),
-                          binding::Bind("TimeLeftLabel", &GameUiContext::timeLeftLabelProperty),
-                          binding::Bind("KillsCount", &GameUiContext::killsCountProperty),
-                          binding::Bind("LeaderboardStats", &GameUiContext::leaderboardStatsProperty),
-                          binding::Bind("IsHidden", &GameUiContext::isHiddenProperty),
-                          binding::Bind("KilledName", &GameUiContext::killedNameProperty),
-                          binding::Bind("ShowNotification", &GameUiContext::showNotificationProperty));
-    }
+    static auto Bindings() { return CROWD_BOUND_BINDINGS(GameUiContext, CROWD_GAME_UI_PROPERTIES); }
 
-    // The enabled flag of the display.
-    bool IsActive() const { return isActiveProperty.Value(); }
-    void IsActive(bool value) { isActiveProperty.Value(value); }
-    // The time left as "mm:ss".
-    const std::string& TimeLeftLabel() const { return timeLeftLabelProperty.Value(); }
-    void TimeLeftLabel(std::string value) { timeLeftLabelProperty.Value(std::move(value)); }
-    // Leaders killed by the player in this match, in decimal.
-    const std::string& KillsCount() const { return killsCountProperty.Value(); }
-    void KillsCount(std::string value) { killsCountProperty.Value(std::move(value)); }
-    // The four rows, made once; only their values change.
-    const binding::BoundCollection<LeaderboardContext>& LeaderboardStats() const {
-        return *leaderboardStatsProperty.Value();
-    }
-    // The animation flag: true while the display is hidden.
-    bool IsHidden() const { return isHiddenProperty.Value(); }
-    void IsHidden(bool value) { isHiddenProperty.Value(value); }
-    // The leader the player killed last.
-    const std::string& KilledName() const { return killedNameProperty.Value(); }
-    void KilledName(std::string value) { killedNameProperty.Value(std::move(value)); }
-    // Whether the kill notice shows.
-    bool ShowNotification() const { return showNotificationProperty.Value(); }
-    void ShowNotification(bool value) { showNotificationProperty.Value(value); }
+    CROWD_BOUND_ACCESSORS(CROWD_GAME_UI_PROPERTIES)
 
     void Activate() override;
     // Unsubscribes from the signals and stops hearing the entity events.
@@ -117,7 +105,7 @@ public:
 private:
     using Rows = binding::BoundCollection<LeaderboardContext>;
 
-    LeaderboardContext& Row(std::size_t index) const { return (*leaderboardStatsProperty.Value())[index]; }
+    LeaderboardContext& Row(std::size_t index) const { return LeaderboardStats()[index]; }
     void BuildTimerCache(float matchSeconds);
     const std::string& TimerText(float timeLeft) const;
     void OnScoreChanged(int playerId, int score);
@@ -127,13 +115,7 @@ private:
     bool IsListening() const;
     void StopListening();
 
-    binding::BoundProperty<bool> isActiveProperty{false};
-    binding::BoundProperty<std::string> timeLeftLabelProperty;
-    binding::BoundProperty<std::string> killsCountProperty;
-    binding::BoundProperty<std::shared_ptr<Rows>> leaderboardStatsProperty{std::make_shared<Rows>()};
-    binding::BoundProperty<bool> isHiddenProperty{true};
-    binding::BoundProperty<std::string> killedNameProperty;
-    binding::BoundProperty<bool> showNotificationProperty{false};
+    CROWD_BOUND_FIELDS(CROWD_GAME_UI_PROPERTIES)
 
     std::vector<PlayerScoreItem> _scoreCard;  // sorted by score, descending; ties keep their order
     std::unordered_set<int> _playersInList;
@@ -144,7 +126,8 @@ private:
     int _killCount = 0;
     routines::Scheduler* _scheduler = nullptr;
     routines::RoutineHandle _hideNotifRoutineHandle;
-    GameEntity* _listener = nullptr;  // the entity whose listener lists hold this view model
+    GameEntity* _listener = nullptr;        // the entity whose listener lists hold this view model
+    signals::Subscriptions _subscriptions;  // while active; last, so it ends first
 };
 
 }  // namespace crowd

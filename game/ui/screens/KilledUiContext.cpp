@@ -10,15 +10,13 @@ KilledUiContext::KilledUiContext(Contexts& /*contexts*/, signals::SignalBus& bus
     : _bus(bus), _scheduler(scheduler) {}
 
 void KilledUiContext::Activate() {
-    _bus.Subscribe(this, &KilledUiContext::OnResetGame);
-    _bus.Subscribe(this, &KilledUiContext::OnPlayerKilled);
-    _bus.Subscribe(this, &KilledUiContext::OnContinue);
+    _subscriptions = signals::Subscriptions{_bus.Connect(this, &KilledUiContext::OnResetGame),
+                                            _bus.Connect(this, &KilledUiContext::OnPlayerKilled),
+                                            _bus.Connect(this, &KilledUiContext::OnContinue)};
 }
 
 void KilledUiContext::Deactivate() {
-    _bus.Unsubscribe(this, &KilledUiContext::OnResetGame);
-    _bus.Unsubscribe(this, &KilledUiContext::OnPlayerKilled);
-    _bus.Unsubscribe(this, &KilledUiContext::OnContinue);
+    _subscriptions.EndAll();
 }
 
 void KilledUiContext::OnPlayerKilled(const LocalPlayerKilledSignal&) {

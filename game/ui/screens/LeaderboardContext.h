@@ -5,11 +5,19 @@
 #include <utility>
 
 #include "platform/binding/BindingContext.h"
-#include "platform/binding/BoundProperty.h"
-#include "platform/binding/ContextSchema.h"
+#include "platform/binding/BoundProperties.h"
 #include "platform/engine/Math.h"
 
 namespace crowd {
+
+// The bound properties, in binding order.
+#define CROWD_LEADERBOARD_PROPERTIES(VALUE, PART) \
+    VALUE(bool, IsHidden, isHidden, false)        \
+    VALUE(std::string, Number, number)            \
+    VALUE(std::string, KillCount, killCount)      \
+    VALUE(std::string, PlayerName, playerName)    \
+    VALUE(bool, IsAlive, isAlive, false)          \
+    VALUE(engine::Color, Color, color, engine::Color{0.0f, 0.0f, 0.0f, 0.0f})
 
 // One row of a leaderboard: the live one of a match and the ranked results share it. Every value
 // starts empty (false, no text, a colour of zeros); the screen that owns the row fills it.
@@ -17,35 +25,12 @@ class LeaderboardContext final : public binding::BindingContext {
 public:
     LeaderboardContext() = default;
 
-    static auto Bindings() {
-        return std::tuple(binding::Bind("IsHidden", &LeaderboardContext::isHiddenProperty),
-                          binding::Bind("Number", &LeaderboardContext::numberProperty),
-                          binding::Bind("KillCount", &LeaderboardContext::killCountProperty),
-                          binding::Bind("PlayerName", &LeaderboardContext::playerNameProperty),
-                          binding::Bind("IsAlive", &LeaderboardContext::isAliveProperty),
-                          binding::Bind("Color", &LeaderboardContext::colorProperty));
-    }
+    static auto Bindings() { return CROWD_BOUND_BINDINGS(LeaderboardContext, CROWD_LEADERBOARD_PROPERTIES); }
 
-    bool IsHidden() const { return isHiddenProperty.Value(); }
-    void IsHidden(bool value) { isHiddenProperty.Value(value); }
-    const std::string& Number() const { return numberProperty.Value(); }
-    void Number(std::string value) { numberProperty.Value(std::move(value)); }
-    const std::string& KillCount() const { return killCountProperty.Value(); }
-    void KillCount(std::string value) { killCountProperty.Value(std::move(value)); }
-    const std::string& PlayerName() const { return playerNameProperty.Value(); }
-    void PlayerName(std::string value) { playerNameProperty.Value(std::move(value)); }
-    bool IsAlive() const { return isAliveProperty.Value(); }
-    void IsAlive(bool value) { isAliveProperty.Value(value); }
-    const engine::Color& Color() const { return colorProperty.Value(); }
-    void Color(const engine::Color& value) { colorProperty.Value(value); }
+    CROWD_BOUND_ACCESSORS(CROWD_LEADERBOARD_PROPERTIES)
 
 private:
-    binding::BoundProperty<bool> isHiddenProperty{false};
-    binding::BoundProperty<std::string> numberProperty;
-    binding::BoundProperty<std::string> killCountProperty;
-    binding::BoundProperty<std::string> playerNameProperty;
-    binding::BoundProperty<bool> isAliveProperty{false};
-    binding::BoundProperty<engine::Color> colorProperty{engine::Color{0.0f, 0.0f, 0.0f, 0.0f}};
+    CROWD_BOUND_FIELDS(CROWD_LEADERBOARD_PROPERTIES)
 };
 
 }  // namespace crowd

@@ -4,8 +4,7 @@
 #include <tuple>
 
 #include "platform/binding/BindingContext.h"
-#include "platform/binding/BoundProperty.h"
-#include "platform/binding/ContextSchema.h"
+#include "platform/binding/BoundProperties.h"
 #include "platform/tween/TweenRunner.h"
 
 namespace engine {
@@ -19,6 +18,14 @@ class LoadingSceneProgressSignal;
 class SceneChangeSignal;
 struct Quotes;
 
+// The bound properties, in binding order.
+#define CROWD_LOADING_SCENE_PROPERTIES(VALUE, PART)                              \
+    VALUE(float, LoadProgress, loadProgress, 0.0f)                               \
+    VALUE(bool, IsCanvasEnabled, isCanvasEnabled, true)                          \
+    /* Written by the view; without a group the fades only keep their timing. */ \
+    VALUE(engine::CanvasGroup*, CanvasGroup, canvasGroup, nullptr)               \
+    VALUE(std::string, QuoteText, quoteText)
+
 // The view model of the loading screen: a quote picked once, a canvas that fades in when a scene
 // change begins and out after it has ended, and a progress bar that moves smoothly towards each
 // reported progress. Its handlers are bound to the scene-change signals by its installer; it
@@ -31,21 +38,10 @@ public:
     ~LoadingSceneContext() override;
 
     static auto Bindings() {
-        return std::tuple(binding::Bind("LoadProgress", &LoadingSceneContext::loadProgressProperty),
-                          binding::Bind("IsCanvasEnabled", &LoadingSceneContext::isCanvasEnabledProperty),
-                          binding::Bind("CanvasGroup", &LoadingSceneContext::canvasGroupProperty),
-                          binding::Bind("QuoteText", &LoadingSceneContext::quoteTextProperty));
+        return CROWD_BOUND_BINDINGS(LoadingSceneContext, CROWD_LOADING_SCENE_PROPERTIES);
     }
 
-    float LoadProgress() const { return loadProgressProperty.Value(); }
-    void LoadProgress(float value) { loadProgressProperty.Value(value); }
-    bool IsCanvasEnabled() const { return isCanvasEnabledProperty.Value(); }
-    void IsCanvasEnabled(bool value) { isCanvasEnabledProperty.Value(value); }
-    // Written by the view; without a group the fades only keep their timing.
-    engine::CanvasGroup* CanvasGroup() const { return canvasGroupProperty.Value(); }
-    void CanvasGroup(engine::CanvasGroup* value) { canvasGroupProperty.Value(value); }
-    const std::string& QuoteText() const { return quoteTextProperty.Value(); }
-    void QuoteText(std::string value) { quoteTextProperty.Value(std::move(value)); }
+    CROWD_BOUND_ACCESSORS(CROWD_LOADING_SCENE_PROPERTIES)
 
     // A change that begins shows the screen (fading in over 1 s) and resets the bar; one that has
     // ended keeps the screen for 1 s, fades it out over 1 s and then switches the canvas off. A
@@ -60,10 +56,7 @@ private:
     tween::FloatTween CanvasFade(float to);
     void PlayCanvasTween(tween::Sequence sequence);
 
-    binding::BoundProperty<float> loadProgressProperty{0.0f};
-    binding::BoundProperty<bool> isCanvasEnabledProperty{true};
-    binding::BoundProperty<engine::CanvasGroup*> canvasGroupProperty{nullptr};
-    binding::BoundProperty<std::string> quoteTextProperty;
+    CROWD_BOUND_FIELDS(CROWD_LOADING_SCENE_PROPERTIES)
     tween::TweenRunner& _runner;
     tween::TweenHandle _loadBarTweener;
     tween::TweenHandle _canvasTweener;

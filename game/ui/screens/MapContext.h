@@ -6,8 +6,7 @@
 #include "game/ecs/Contexts.h"
 #include "game/ecs/GameEventListeners.h"
 #include "platform/binding/BindingContext.h"
-#include "platform/binding/BoundProperty.h"
-#include "platform/binding/ContextSchema.h"
+#include "platform/binding/BoundProperties.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -18,6 +17,12 @@ class RectTransform;
 namespace crowd {
 
 struct MapMarkers;
+
+// The bound properties, in binding order.
+#define CROWD_MAP_PROPERTIES(VALUE, PART)                                                              \
+    VALUE(engine::Quaternion, ArrowRotation, arrowRotation, engine::kIdentity)                         \
+    /* The map area; setting it, here or from a view, also sets the map's radius to half its width. */ \
+    VALUE(engine::RectTransform*, MapRect, mapRect, nullptr)
 
 // The view model of the minimap: one image per marker entity on the map area (`MapRect`), placed,
 // shown and hidden as the minimap model's events say, and the arrow's rotation in the plane of the
@@ -35,16 +40,9 @@ public:
     MapContext(Contexts& contexts, const MapMarkers& markerData);
     ~MapContext() override;
 
-    static auto Bindings() {
-        return std::tuple(binding::Bind("ArrowRotation", &MapContext::arrowRotationProperty),
-                          binding::Bind("MapRect", &MapContext::mapRectProperty));
-    }
+    static auto Bindings() { return CROWD_BOUND_BINDINGS(MapContext, CROWD_MAP_PROPERTIES); }
 
-    const engine::Quaternion& ArrowRotation() const { return arrowRotationProperty.Value(); }
-    void ArrowRotation(const engine::Quaternion& value) { arrowRotationProperty.Value(value); }
-    // The map area; setting it, here or from a view, also sets the map's radius to half its width.
-    engine::RectTransform* MapRect() const { return mapRectProperty.Value(); }
-    void MapRect(engine::RectTransform* value) { mapRectProperty.Value(value); }
+    CROWD_BOUND_ACCESSORS(CROWD_MAP_PROPERTIES)
 
     // Raises std::logic_error when the Game context has no arrow rotation yet (the map system makes
     // it when it initialises).
@@ -66,8 +64,7 @@ private:
     engine::Image* FindMarker(GameEntity* entity) const;
     void RemoveMarker(GameEntity* entity);
 
-    binding::BoundProperty<engine::Quaternion> arrowRotationProperty{engine::kIdentity};
-    binding::BoundProperty<engine::RectTransform*> mapRectProperty{nullptr};
+    CROWD_BOUND_FIELDS(CROWD_MAP_PROPERTIES)
     GameContext& _gameContext;
     const MapMarkers& _markerData;
     std::unordered_map<GameEntity*, engine::Image*> _markers;

@@ -10,13 +10,12 @@ RateDialogContext::RateDialogContext(signals::SignalBus& signalBus, RateService&
     : _signalBus(signalBus), _rateService(rateService) {}
 
 void RateDialogContext::Activate() {
-    _signalBus.Subscribe(this, &RateDialogContext::OnRateNow);
-    _signalBus.Subscribe(this, &RateDialogContext::OnRateLater);
+    _subscriptions = signals::Subscriptions{_signalBus.Connect(this, &RateDialogContext::OnRateNow),
+                                            _signalBus.Connect(this, &RateDialogContext::OnRateLater)};
 }
 
 void RateDialogContext::Deactivate() {
-    _signalBus.Unsubscribe(this, &RateDialogContext::OnRateNow);
-    _signalBus.Unsubscribe(this, &RateDialogContext::OnRateLater);
+    _subscriptions.EndAll();
 }
 
 void RateDialogContext::OnRateNow(const RateNowAction&) {

@@ -4,12 +4,18 @@
 #include <tuple>
 
 #include "platform/binding/BindingContext.h"
-#include "platform/binding/BoundProperty.h"
-#include "platform/binding/ContextSchema.h"
+#include "platform/binding/BoundProperties.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/UserInterface.h"
 
 namespace crowd {
+
+// The bound properties, in binding order.
+#define CROWD_SKIN_ITEM_PROPERTIES(VALUE, PART) \
+    VALUE(bool, IsSelected, isSelected, false)  \
+    VALUE(engine::Sprite, Sprite, sprite)       \
+    VALUE(bool, IsOnPlayer, isOnPlayer, false)  \
+    VALUE(engine::Color, OutlineColor, outlineColor)
 
 // One cell of the start screen's skins window: the skin's icon and colour, whether it is
 // highlighted and whether the player wears it. A click runs the step its screen gave it.
@@ -17,34 +23,21 @@ class SkinItemContext final : public binding::BindingContext {
 public:
     SkinItemContext() = default;
 
-    bool IsSelected() const { return isSelectedProperty.Value(); }
-    void IsSelected(bool value) { isSelectedProperty.Value(value); }
-    const engine::Sprite& Sprite() const { return spriteProperty.Value(); }
-    void Sprite(engine::Sprite value) { spriteProperty.Value(std::move(value)); }
-    bool IsOnPlayer() const { return isOnPlayerProperty.Value(); }
-    void IsOnPlayer(bool value) { isOnPlayerProperty.Value(value); }
-    const engine::Color& OutlineColor() const { return outlineColorProperty.Value(); }
-    void OutlineColor(engine::Color value) { outlineColorProperty.Value(value); }
+    CROWD_BOUND_ACCESSORS(CROWD_SKIN_ITEM_PROPERTIES)
 
     // Runs OnSelected, if it is set.
     void OnClicked();
 
     static auto Bindings() {
-        return std::tuple(binding::Bind("IsSelected", &SkinItemContext::isSelectedProperty),
-                          binding::Bind("Sprite", &SkinItemContext::spriteProperty),
-                          binding::Bind("IsOnPlayer", &SkinItemContext::isOnPlayerProperty),
-                          binding::Bind("OutlineColor", &SkinItemContext::outlineColorProperty),
-                          binding::BindCommand("OnClicked", &SkinItemContext::OnClicked));
+        return CROWD_BOUND_BINDINGS(SkinItemContext, CROWD_SKIN_ITEM_PROPERTIES,
+                                    binding::BindCommand("OnClicked", &SkinItemContext::OnClicked));
     }
 
     int Index = 0;  // the cell's skin index
     std::function<void()> OnSelected;
 
 private:
-    binding::BoundProperty<bool> isSelectedProperty{false};
-    binding::BoundProperty<engine::Sprite> spriteProperty;
-    binding::BoundProperty<bool> isOnPlayerProperty{false};
-    binding::BoundProperty<engine::Color> outlineColorProperty;
+    CROWD_BOUND_FIELDS(CROWD_SKIN_ITEM_PROPERTIES)
 };
 
 }  // namespace crowd

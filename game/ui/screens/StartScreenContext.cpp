@@ -74,7 +74,7 @@ StartScreenContext::StartScreenContext(PlayerStateController& playerStateControl
         cell->OnSelected = [this, index, isReward = view.IsRewardForQuest, questId = view.QuestId] {
             SelectSkin(index, isReward, questId);
         };
-        skinsProperty.Value()->Add(std::move(cell));
+        Skins().Add(std::move(cell));
     }
 
     RefreshLevelData();
@@ -83,40 +83,29 @@ StartScreenContext::StartScreenContext(PlayerStateController& playerStateControl
 
 // A view may hold a share of a cell for a moment longer; its click must not reach this screen.
 StartScreenContext::~StartScreenContext() {
-    for (const auto& cell : *skinsProperty.Value())
+    for (const auto& cell : Skins())
         cell->OnSelected = nullptr;
 }
 
 void StartScreenContext::Activate() {
-    _playerState.OnMaxScoreChanged.Subscribe(this, &StartScreenContext::OnMaxScoreChanged);
-    _playerState.OnNameChanged.Subscribe(this, &StartScreenContext::OnNameChanged);
-    _playerState.OnLevelChanged.Subscribe(this, &StartScreenContext::LevelChanged);
-    _playerState.OnCurrentXpChanged.Subscribe(this, &StartScreenContext::XpChanged);
-    _signalBus.Subscribe(this, &StartScreenContext::OnOpenCreatePlayerWindow);
-    _signalBus.Subscribe(this, &StartScreenContext::OnSetName);
-    _signalBus.Subscribe(this, &StartScreenContext::OnStartGame);
-    _signalBus.Subscribe(this, &StartScreenContext::OnContinueFromGameOver);
-    _signalBus.Subscribe(this, &StartScreenContext::OnRateGame);
-    _signalBus.Subscribe(this, &StartScreenContext::OnGameRated);
-    _signalBus.Subscribe(this, &StartScreenContext::OnOpenSkins);
-    _signalBus.Subscribe(this, &StartScreenContext::OnCloseSkins);
-    _signalBus.Subscribe(this, &StartScreenContext::OnApplyPlayerView);
+    _subscriptions = signals::Subscriptions{
+        _playerState.OnMaxScoreChanged.Connect(this, &StartScreenContext::OnMaxScoreChanged),
+        _playerState.OnNameChanged.Connect(this, &StartScreenContext::OnNameChanged),
+        _playerState.OnLevelChanged.Connect(this, &StartScreenContext::LevelChanged),
+        _playerState.OnCurrentXpChanged.Connect(this, &StartScreenContext::XpChanged),
+        _signalBus.Connect(this, &StartScreenContext::OnOpenCreatePlayerWindow),
+        _signalBus.Connect(this, &StartScreenContext::OnSetName),
+        _signalBus.Connect(this, &StartScreenContext::OnStartGame),
+        _signalBus.Connect(this, &StartScreenContext::OnContinueFromGameOver),
+        _signalBus.Connect(this, &StartScreenContext::OnRateGame),
+        _signalBus.Connect(this, &StartScreenContext::OnGameRated),
+        _signalBus.Connect(this, &StartScreenContext::OnOpenSkins),
+        _signalBus.Connect(this, &StartScreenContext::OnCloseSkins),
+        _signalBus.Connect(this, &StartScreenContext::OnApplyPlayerView)};
 }
 
 void StartScreenContext::Deactivate() {
-    _playerState.OnMaxScoreChanged.Unsubscribe(this, &StartScreenContext::OnMaxScoreChanged);
-    _playerState.OnNameChanged.Unsubscribe(this, &StartScreenContext::OnNameChanged);
-    _playerState.OnLevelChanged.Unsubscribe(this, &StartScreenContext::LevelChanged);
-    _playerState.OnCurrentXpChanged.Unsubscribe(this, &StartScreenContext::XpChanged);
-    _signalBus.Unsubscribe(this, &StartScreenContext::OnOpenCreatePlayerWindow);
-    _signalBus.Unsubscribe(this, &StartScreenContext::OnSetName);
-    _signalBus.Unsubscribe(this, &StartScreenContext::OnStartGame);
-    _signalBus.Unsubscribe(this, &StartScreenContext::OnContinueFromGameOver);
-    _signalBus.Unsubscribe(this, &StartScreenContext::OnRateGame);
-    _signalBus.Unsubscribe(this, &StartScreenContext::OnGameRated);
-    _signalBus.Unsubscribe(this, &StartScreenContext::OnOpenSkins);
-    _signalBus.Unsubscribe(this, &StartScreenContext::OnCloseSkins);
-    _signalBus.Unsubscribe(this, &StartScreenContext::OnApplyPlayerView);
+    _subscriptions.EndAll();
 }
 
 void StartScreenContext::OnMaxScoreChanged(int maxScore) {
@@ -267,7 +256,7 @@ bool StartScreenContext::Owns(int skin) const {
 }
 
 SkinItemContext* StartScreenContext::Cell(int index) const {
-    const auto& skins = *skinsProperty.Value();
+    const auto& skins = Skins();
     if (index < 0 || static_cast<std::size_t>(index) >= skins.Count())
         return nullptr;
     return &skins[static_cast<std::size_t>(index)];

@@ -94,6 +94,28 @@ TEST_F(SignalBusTest, UnsubscribeRemovesExactlyTheObjectAndMethodGiven) {
     EXPECT_THAT(trace, ElementsAre("a.OnPingAgain", "b.OnPing0", "a.OnPong"));
 }
 
+// A held subscription detaches its handler once, when it ends or goes; moving it hands the
+// attachment over without detaching it.
+TEST_F(SignalBusTest, HeldSubscriptionsDetachTheirHandlersWhenTheyEnd) {
+    Subscriptions held{bus.Connect(&a, &Listener::OnPing), bus.Connect(&a, &Listener::OnPong)};
+    Subscription moved = bus.Connect(&b, &Listener::OnPing);
+    {
+        Subscription scoped = bus.Connect(&c, &Listener::OnPing);
+        Subscription taken = std::move(moved);
+        moved = std::move(taken);
+    }
+    bus.Fire(PingSignal{1});
+
+    held.EndAll();
+    bus.Subscribe(&a, &Listener::OnPing);  // ended: the pair is free again
+    moved.End();
+    moved.End();
+    bus.Fire(PingSignal{2});
+    bus.Fire(PongSignal{});
+
+    EXPECT_THAT(trace, ElementsAre("a.OnPing1", "b.OnPing1", "a.OnPing2"));
+}
+
 TEST_F(SignalBusTest, SecondSubscriptionOfTheSameHandlerIsRefused) {
     bus.Subscribe(&a, &Listener::OnPing);
 
