@@ -33,13 +33,17 @@ constexpr std::string_view kViews = "game/gameplay/views/";
 // the gameplay (scripts and views, movement, the systems' areas, the runner), the screens, the
 // wiring and the executable.
 const Rule kRules[] = {
-    Rule{"platform/ecs/", {}, "the entity framework stands alone"},
+    Rule{"platform/contracts/", {}, "the contract checks stand alone"},
+    Rule{
+        "platform/ecs/", {"platform/contracts/"}, "the entity framework stands on the contract checks alone"},
     Rule{"platform/signals/", {}, "the signal bus stands alone"},
     Rule{"platform/storage/", {}, "the preference store stands alone"},
     Rule{"platform/input/", {}, "input mapping stands alone"},
     Rule{"platform/routines/", {}, "the scheduler stands alone"},
     Rule{"platform/di/", {"platform/signals/"}, "the container knows only the bus"},
-    Rule{"platform/engine/", {"platform/ecs/"}, "the engine stands on the entity framework alone"},
+    Rule{"platform/engine/",
+         {"platform/ecs/", "platform/contracts/"},
+         "the engine stands on the entity framework and the contract checks"},
     Rule{"platform/binding/",
          {"platform/engine/", "platform/signals/"},
          "binding sits on the engine and the bus"},
