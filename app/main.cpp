@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/GameHost.h"
 #include "app/GameView.h"
 #include "app/RecentLines.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/Application.h"
 #include "platform/render/TerminalScreen.h"
 #include "platform/storage/DataFolderLock.h"
-#include "platform/storage/FileSafety.h"
 
 #ifndef CROWD_ASSETS_DIR
 #define CROWD_ASSETS_DIR "assets"
@@ -22,34 +22,12 @@ namespace {
 
 constexpr std::size_t kPrintedLinesUnderTheMap = 4;
 
-// One run at a time keeps its files in a data folder; a second one stops here, unless it plays
-// without saving. When the folder cannot be locked at all, nothing in it is written either.
-// Returns false when the run must stop.
-bool LockDataFolder(const std::filesystem::path& folder, bool save,
-                    std::optional<storage::DataFolderLock>& lock) {
-    if (!save) {
-        storage::AllowWrites(false);
-        return true;
-    }
-    try {
-        lock.emplace(folder);
-    } catch (const storage::FolderInUse& error) {
-        std::cerr << "crowd: " << error.what()
-                  << ". Close that game, choose another folder with --data-dir, or play without saving "
-                     "with --no-save.\n";
-        return false;
-    } catch (const std::exception& error) {
-        std::cerr << "crowd: cannot lock the data folder (" << error.what() << "); playing without saving\n";
-        storage::AllowWrites(false);
-    }
-    return true;
-}
-
 }  // namespace
 
 // The run itself reports its errors as one line; what else throws here is a fault in setting up
 // the options, which should stop the program.
-int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
+int main(int argc, char** argv) {            // NOLINT(bugprone-exception-escape)
+    crowd::StopRequest::CatchStopSignals();  // first: a stop that comes while the run starts ends it cleanly
     crowd::ParsedCommandLine parsed = crowd::ParseCommandLine(
         argc, argv, {CROWD_ASSETS_DIR, engine::Application::DefaultPersistentDataPath()}, std::cout,
         std::cerr);
@@ -59,9 +37,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     if (run.seedDrawn)
         std::cout << "Seed " << *run.host.seed << " (--seed " << *run.host.seed << " plays this run again)"
                   << std::endl;
-    crowd::StopRequest::CatchStopSignals();
     std::optional<storage::DataFolderLock> dataLock;
-    if (!LockDataFolder(run.host.dataDirectory, run.save, dataLock))
+    if (!crowd::PrepareDataFolder(run.host.dataDirectory, run.save, dataLock, std::cerr))
         return 1;
 
     try {

@@ -1,6 +1,7 @@
 #include "platform/storage/DataFolderLock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <charconv>
 #include <string>
 #include <system_error>
+
+#include "platform/storage/FileSafety.h"
 
 namespace storage {
 namespace {
@@ -25,13 +28,16 @@ std::string Describe(const std::filesystem::path& folder, pid_t holder) {
     return text;
 }
 
-// The process id the holder wrote, or 0 when there is none yet.
+// The process id the holder wrote, or 0 when there is none yet or that process has ended: the
+// id is of the last run of the game that held the folder, and another program may hold it now.
 pid_t ReadHolder(int file) {
     char text[24] = {};
     const ::ssize_t length = ::pread(file, text, sizeof text - 1, 0);
     pid_t holder = 0;
     if (length > 0)
         std::from_chars(text, text + length, holder);
+    if (holder > 0 && ::kill(holder, 0) != 0 && errno == ESRCH)
+        return 0;
     return holder;
 }
 
@@ -64,6 +70,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         Fail("Cannot lock the file", path, error);
     }
     [[maybe_unused]] const bool named = WriteHolder(_file);
+    RemoveLeftTemporaryFiles(folder);
 }
 
 DataFolderLock::~DataFolderLock() {

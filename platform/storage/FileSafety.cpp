@@ -16,6 +16,9 @@ namespace {
 std::atomic<bool> writesAllowed{true};
 std::atomic<unsigned> temporaryCount{0};
 
+// A temporary file is "<file>.tmp-<process>-<n>".
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int error) {
     throw std::filesystem::filesystem_error(
         what, path, std::error_code(error != 0 ? error : EIO, std::generic_category()));
@@ -33,7 +36,7 @@ std::string UtcTimeStamp() {
 // A new file beside `path` that no other write uses: the process id and a counter tell the writes
 // apart, and the exclusive create skips a name left behind by a process that was killed.
 int CreateTemporaryFile(const std::filesystem::path& path, std::filesystem::path& temporary) {
-    const std::string prefix = ".tmp-" + std::to_string(::getpid()) + "-";
+    const std::string prefix = std::string(kTemporaryMark) + std::to_string(::getpid()) + "-";
     for (;;) {
         temporary = path;
         temporary += prefix + std::to_string(temporaryCount++);
@@ -41,6 +44,19 @@ int CreateTemporaryFile(const std::filesystem::path& path, std::filesystem::path
         if (file >= 0 || errno != EEXIST)
             return file;
     }
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0)
+        return false;
+    const std::string_view numbers = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = numbers.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(numbers.substr(0, dash)) &&
+           digits(numbers.substr(dash + 1));
 }
 
 bool WriteAll(int file, std::string_view bytes) {
@@ -70,6 +86,50 @@ void FlushFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        Fail("Cannot open the file", path, errno);
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ::ssize_t count = ::read(file, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const int error = errno;
+            ::close(file);
+            Fail("Cannot read the file", path, error);
+        }
+        if (count == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(file);
+    return bytes;
+}
+
+std::size_t RemoveLeftTemporaryFiles(const std::filesystem::path& folder) {
+    std::size_t removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::error_code ignored;  // one that cannot go stays; nothing reads it
+        if (entry.is_regular_file(ignored) && IsTemporaryFileName(entry.path().filename().string()) &&
+            std::filesystem::remove(entry.path(), ignored))
+            ++removed;
+    }
+    return removed;
+}
+
+void CheckFolderWritable(const std::filesystem::path& folder) {
+    std::filesystem::path temporary;
+    const int file = CreateTemporaryFile(folder / ".write-check", temporary);
+    if (file < 0)
+        Fail("Cannot make a file in the folder", folder, errno);
+    ::close(file);
+    std::filesystem::remove(temporary);
+}
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     if (!WritesAllowed())

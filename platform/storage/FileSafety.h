@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace storage {
@@ -11,6 +13,20 @@ namespace storage {
 // leaves the old file whole and a completed one stays after a power loss. Raises
 // std::filesystem::filesystem_error naming the file on failure.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The whole content of the file at `path`. Raises std::filesystem::filesystem_error naming the file
+// and the reason when it cannot be read: no file (ENOENT), no permission, a folder in its place
+// (EISDIR), an I/O error.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Removes from `folder` the temporary files of writes that were killed half-way (named as
+// WriteFileAtomically names them, "<file>.tmp-<process>-<n>"), and returns how many went. Only for a
+// folder that no write uses at the time: one whose DataFolderLock is held.
+std::size_t RemoveLeftTemporaryFiles(const std::filesystem::path& folder);
+
+// Makes a temporary file in `folder` as a write would, and removes it again. Raises
+// std::filesystem::filesystem_error naming the folder when no file can be made there.
+void CheckFolderWritable(const std::filesystem::path& folder);
 
 enum class SetAside { Move, Copy };
 

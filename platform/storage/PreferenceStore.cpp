@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -114,16 +112,16 @@ std::string Check(const std::string& integrityKey, std::string_view key, const c
     return text;
 }
 
-// Reads the whole file; nullopt when there is none.
+// Reads the whole file; nullopt when there is none. Raises std::filesystem::filesystem_error when
+// there is one that cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    if (!std::filesystem::exists(path))
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.is_open() || file.bad())
-        throw std::filesystem::filesystem_error("Cannot read the file", path,
-                                                std::make_error_code(std::errc::io_error));
-    return bytes;
+    try {
+        return ReadWholeFile(path);
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory)
+            return std::nullopt;
+        throw;
+    }
 }
 
 }  // namespace
@@ -197,11 +195,20 @@ void PreferenceStore::Set(std::string_view key, Value value) {
 }
 
 void PreferenceStore::Load() {
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadFile(_file);
+    } catch (const std::exception& error) {
+        // Its content may be whole: it stays where it is, and nothing may overwrite it unseen.
+        _fileLeftAlone = true;
+        Report("Preference file " + _file.string() + " cannot be read (" + error.what() +
+               "); it is left as it is and nothing is saved while the program runs; starting empty");
+        return;
+    }
+    if (!bytes)
+        return;
     Json document;
     try {
-        const std::optional<std::string> bytes = ReadFile(_file);
-        if (!bytes)
-            return;
         document = Json::parse(*bytes);
         if (!document.is_object())
             throw std::runtime_error("the file does not hold a JSON object");
@@ -211,7 +218,7 @@ void PreferenceStore::Load() {
             message += "; kept as " + SetAsideDamagedFile(_file, SetAside::Move).string();
         } catch (const std::exception& setAsideError) {
             // It stays where it is, and nothing may overwrite it unseen.
-            _damagedFileInPlace = true;
+            _fileLeftAlone = true;
             message += std::string("; it could not be moved aside (") + setAsideError.what() +
                        ") and nothing is saved while the program runs";
         }
@@ -236,7 +243,7 @@ void PreferenceStore::Load() {
 }
 
 void PreferenceStore::Write() {
-    if (_damagedFileInPlace)
+    if (_fileLeftAlone)
         return;
     Json document = Json::object();
     for (const auto& [key, value] : _entries) {

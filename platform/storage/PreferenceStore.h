@@ -18,9 +18,10 @@ namespace storage {
 // finds accidental damage, but not deliberate edits.
 //
 // A getter answers its default when the key is absent or holds another type. A store file that
-// cannot be read or parsed is moved aside (see SetAsideDamagedFile) and the store starts empty; that,
-// an altered entry and a failed write are reported to the error sink, and the store goes on with the
-// values it holds in memory.
+// cannot be parsed is moved aside (see SetAsideDamagedFile) and the store starts empty; one that
+// cannot be read at all (no permission, a folder in its place) is left as it is, and the store starts
+// empty and saves nothing. That, an altered entry and a failed write are reported to the error sink,
+// and the store goes on with the values it holds in memory.
 class PreferenceStore {
 public:
     using ErrorSink = std::function<void(std::string_view message)>;
@@ -60,7 +61,7 @@ private:
     std::string _integrityKey;
     ErrorSink _onError;
     std::map<std::string, Value, std::less<>> _entries;
-    bool _damagedFileInPlace = false;
+    bool _fileLeftAlone = false;  // unreadable or damaged, and not set aside: never written
 };
 
 // The environment variable that holds the integrity key of the preference store.

@@ -27,11 +27,20 @@ bool DataFile::Load(const Parser& parse) {
         _log.InfoF("{0} not found", {_content});
         return false;
     }
-    std::vector<std::string> faults;
+    std::string text;
     try {
         if (existsError)
             throw std::filesystem::filesystem_error("Cannot look at the file", _path, existsError);
-        faults = parse(_fileService->FileToString(_path));
+        text = _fileService->FileToString(_path);
+    } catch (const std::exception& error) {
+        _fileLeftAlone = true;
+        _log.ErrF("{0} cannot be read ({1}); it is left as it is and not saved while the game runs",
+                  {_content, error.what()});
+        return false;
+    }
+    std::vector<std::string> faults;
+    try {
+        faults = parse(text);
     } catch (const std::exception& error) {
         KeepDamagedFile(storage::SetAside::Move, error.what());
         return false;
@@ -42,8 +51,8 @@ bool DataFile::Load(const Parser& parse) {
 }
 
 void DataFile::Save(std::string_view text) {
-    if (_damagedFileInPlace)
-        return;  // logged when the file was found damaged
+    if (_fileLeftAlone)
+        return;  // logged when the file was read
     try {
         _fileService->StringToFile(text, _path);
     } catch (const std::exception& error) {
@@ -56,7 +65,7 @@ void DataFile::KeepDamagedFile(storage::SetAside how, std::string_view fault) {
         const std::filesystem::path keptAs = storage::SetAsideDamagedFile(_path, how);
         _log.ErrF("{0} damaged ({1}); kept as {2}", {_content, fault, keptAs.string()});
     } catch (const std::exception& error) {
-        _damagedFileInPlace = true;
+        _fileLeftAlone = true;
         _log.ErrF("{0} damaged ({1}) and it cannot be set aside ({2}); it is not saved while the game runs",
                   {_content, fault, error.what()});
     }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/shell/logging/LogManager.h"
+#include "game/shell/profile/StoredFiles.h"
 #include "platform/engine/Application.h"
 
 namespace crowd {
@@ -16,7 +17,7 @@ ILog& Log() {
 }  // namespace
 
 ProtectedPrefsStorage::ProtectedPrefsStorage()
-    : ProtectedPrefsStorage(engine::Application::persistentDataPath() / "Preferences.json",
+    : ProtectedPrefsStorage(engine::Application::persistentDataPath() / kPreferencesFile,
                             storage::IntegrityKeyFromEnvironment()) {}
 
 ProtectedPrefsStorage::ProtectedPrefsStorage(std::filesystem::path file, std::string integrityKey)

@@ -5,6 +5,7 @@
 #include "game/shell/logging/LogManager.h"
 #include "game/shell/profile/QuestDbFormat.h"
 #include "game/shell/profile/SaturatingAdd.h"
+#include "game/shell/profile/StoredFiles.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
@@ -38,7 +39,7 @@ int CountOf(const std::map<std::string, int>& counts, const std::string& itemId)
 
 QuestController::QuestController(signals::SignalBus& signalBus, std::shared_ptr<IFileService> fileService,
                                  engine::Resources& resources)
-    : _dbPath(engine::Application::persistentDataPath() / "QuestDb.json"),
+    : _dbPath(engine::Application::persistentDataPath() / kQuestDbFile),
       _signalBus(signalBus),
       _file(std::move(fileService), _dbPath, Log(), "Quest data") {
     _signalBus.Subscribe(this, &QuestController::OnQuestItemReceived);

@@ -2,6 +2,7 @@
 
 #include "game/shell/logging/LogManager.h"
 #include "game/shell/profile/PlayerStateFormat.h"
+#include "game/shell/profile/StoredFiles.h"
 #include "platform/engine/Application.h"
 
 namespace crowd {
@@ -15,7 +16,7 @@ ILog& Log() {
 }  // namespace
 
 SaveLoadController::SaveLoadController(std::shared_ptr<IFileService> fileService)
-    : _file(std::move(fileService), engine::Application::persistentDataPath() / "PlayerState.json", Log(),
+    : _file(std::move(fileService), engine::Application::persistentDataPath() / kPlayerStateFile, Log(),
             "Player data") {}
 
 std::unique_ptr<MutablePlayerData> SaveLoadController::LoadPlayerState() {

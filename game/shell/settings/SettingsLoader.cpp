@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "game/shell/settings/SettingsError.h"
+#include "platform/storage/FileSafety.h"
 
 namespace crowd {
 namespace {
@@ -309,12 +309,15 @@ SettingsAsset ReadSettings(const json& document, const std::string& fileName) {
 
 SettingsAsset LoadSettings(const std::filesystem::path& file) {
     const std::string fileName = file.string();
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw SettingsError(fileName, "", "cannot be opened");
+    std::string text;
+    try {
+        text = storage::ReadWholeFile(file);
+    } catch (const std::filesystem::filesystem_error& error) {  // none, or a folder in its place
+        throw SettingsError(fileName, "", "cannot be read (" + error.code().message() + ")");
+    }
     json document;
     try {
-        document = json::parse(stream);
+        document = json::parse(text);
     } catch (const json::exception& error) {  // bad syntax, and numbers beyond a double (1e309)
         throw SettingsError(fileName, "", std::string("is not valid JSON: ") + error.what());
     }

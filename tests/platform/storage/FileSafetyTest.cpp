@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "tests/game/shell/services/TemporaryFolder.h"
 #include "tests/platform/storage/FileSizeLimit.h"
@@ -89,6 +91,40 @@ TEST(FileSafetyTest, WithWritesOffNothingInTheFolderChanges) {
 
     EXPECT_EQ(TemporaryFolder::Read(file), "old");
     EXPECT_EQ(FileCount(folder.path()), 1u);
+}
+
+// A file that is there but cannot be read is told from a missing one, by its reason.
+TEST(FileSafetyTest, AFileThatCannotBeReadRaisesAnErrorNamingItAndTheReason) {
+    TemporaryFolder folder;
+    EXPECT_EQ(ReadWholeFile(folder.Write("PlayerState.json", "whole")), "whole");
+    std::filesystem::create_directory(folder.path() / "QuestDb.json");
+    const std::pair<std::filesystem::path, std::errc> cases[] = {
+        {folder.path() / "Preferences.json", std::errc::no_such_file_or_directory},
+        {folder.path() / "QuestDb.json", std::errc::is_a_directory},
+    };
+    for (const auto& [file, reason] : cases) {
+        try {
+            ReadWholeFile(file);
+            ADD_FAILURE() << "read " << file;
+        } catch (const std::filesystem::filesystem_error& error) {
+            EXPECT_EQ(error.path1(), file);
+            EXPECT_EQ(error.code(), reason) << error.what();
+        }
+    }
+}
+
+TEST(FileSafetyTest, AFolderWhereNoFileCanBeMadeIsFoundAndACheckedOneStaysEmpty) {
+    TemporaryFolder folder;
+    EXPECT_NO_THROW(CheckFolderWritable(folder.path()));
+    EXPECT_EQ(FileCount(folder.path()), 0u);
+
+    const std::filesystem::path notAFolder = folder.Write("data", "a file in the folder's place");
+    try {
+        CheckFolderWritable(notAFolder);
+        ADD_FAILURE() << "a file was made in a file";
+    } catch (const std::filesystem::filesystem_error& error) {
+        EXPECT_EQ(error.path1(), notAFolder);
+    }
 }
 
 }  // namespace

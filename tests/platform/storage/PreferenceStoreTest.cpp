@@ -144,6 +144,23 @@ TEST_F(PreferenceStoreTest, AFileThatIsNotJsonIsMovedAsideAndTheStoreStartsEmpty
     EXPECT_EQ(Open().GetInt("a", 0), 1);
 }
 
+// A file that is there but cannot be read may hold whole entries: it is neither set aside nor
+// written over.
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
+    folder.Write("Preferences.json/inside", "kept");
+
+    PreferenceStore store = Open();
+    store.SetInt("a", 1);
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Preference file " + file.string() + " cannot be read ("), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[0].find("Is a directory"), std::string::npos) << errors[0];
+    EXPECT_EQ(store.GetInt("a", 0), 1);
+    EXPECT_TRUE(SetAsideFiles().empty());
+    EXPECT_EQ(TemporaryFolder::Read(file / "inside"), "kept");
+}
+
 TEST_F(PreferenceStoreTest, AFailedWriteIsReportedAndKeepsTheOldFileAndTheValueInMemory) {
     PreferenceStore store = Open();
     store.SetInt("a", 1);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/shell/services/FileService.h"
@@ -22,7 +24,12 @@ using test_support::TemporaryFolder;
 // The real file service, counting its writes, and failing them on request.
 class RecordingFileService final : public IFileService {
 public:
-    std::string FileToString(const std::filesystem::path& path) override { return _files.FileToString(path); }
+    std::string FileToString(const std::filesystem::path& path) override {
+        if (failReads)
+            throw std::filesystem::filesystem_error("Cannot open the file", path,
+                                                    std::make_error_code(std::errc::permission_denied));
+        return _files.FileToString(path);
+    }
     void StringToFile(std::string_view data, const std::filesystem::path& path) override {
         if (failWrites)
             throw std::filesystem::filesystem_error("Cannot write the file", path,
@@ -32,6 +39,7 @@ public:
     }
 
     int writes = 0;
+    bool failReads = false;
     bool failWrites = false;
 
 private:
@@ -238,6 +246,41 @@ TEST_F(PlayerStateControllerTest, AFailedSaveIsLoggedAndTheGameGoesOn) {
     files->failWrites = false;
     players.OnXpChanged({5});
     EXPECT_EQ(FileJson()["Level"], 2);
+}
+
+// A file that is there but cannot be read (no permission, a folder in its place) may hold the
+// player's whole progress: it is neither set aside nor saved over, and the run plays on a new
+// profile. (A saving run stops at start before it gets here; this is a run without saving, or a
+// file that went unreadable since.)
+TEST_F(PlayerStateControllerTest, AProfileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"Is a directory", [this] { folder.Write("PlayerState.json/inside", "kept"); }},
+        {"Permission denied",
+         [this] {
+             WriteProfile(R"({"Name":"Ann","MaxScore":999,"Level":9})");
+             files->failReads = true;
+         }},
+    };
+    for (const auto& [reason, makeUnreadable] : cases) {
+        SCOPED_TRACE(reason);
+        std::filesystem::remove_all(file);
+        console.lines.clear();
+        files->writes = 0;
+        makeUnreadable();
+
+        PlayerStateController& players = Start();
+        players.OnLevelUp({});
+
+        EXPECT_EQ(players.PlayerState()->Level(), 2);
+        const std::vector<std::string> errors = Lines(engine::ConsoleLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with("[SaveLoadController]: Player data cannot be read (")) << errors[0];
+        EXPECT_NE(errors[0].find(reason), std::string::npos) << errors[0];
+        EXPECT_EQ(files->writes, 0);
+        EXPECT_TRUE(KeptFiles().empty());
+        files->failReads = false;
+    }
+    EXPECT_EQ(FileJson()["MaxScore"], 999);
 }
 
 struct DamagedFile {

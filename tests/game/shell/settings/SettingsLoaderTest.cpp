@@ -251,14 +251,22 @@ protected:
     }
 };
 
-TEST_F(SettingsFileTest, NamesTheFileWhenItCannotBeOpened) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "no_such_settings.json";
-    try {
-        LoadSettings(file);
-        FAIL() << "loaded";
-    } catch (const SettingsError& error) {
-        EXPECT_EQ(error.what(), file.string() + ": cannot be opened");
+TEST_F(SettingsFileTest, NamesTheFileAndTheReasonWhenItCannotBeRead) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "settings_folder.json";
+    std::filesystem::create_directories(folder);
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {std::filesystem::path(testing::TempDir()) / "no_such_settings.json", "No such file or directory"},
+        {folder, "Is a directory"},
+    };
+    for (const auto& [file, reason] : cases) {
+        try {
+            LoadSettings(file);
+            ADD_FAILURE() << "loaded " << file;
+        } catch (const SettingsError& error) {
+            EXPECT_EQ(error.what(), file.string() + ": cannot be read (" + reason + ")");
+        }
     }
+    std::filesystem::remove(folder);
 }
 
 TEST_F(SettingsFileTest, NamesTheFileWhenItIsNotJson) {
