@@ -57,6 +57,10 @@ std::string CheckSeed(const std::string& text) {
     return {};
 }
 
+std::string CheckFolderName(const std::string& text) {
+    return text.empty() ? "the folder name is empty; leave --data-dir out for the default folder" : "";
+}
+
 std::uint64_t DrawSeed() {
     std::random_device device;
     const std::uint64_t high = device();
@@ -93,7 +97,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const Comm
     cli.add_option(
            "-d,--data-dir", run.host.dataDirectory,
            "Folder of the player's files, made when missing (default: " + defaults.dataFolder.string() + ")")
-        ->type_name("FOLDER");
+        ->type_name("FOLDER")
+        ->check(CLI::Validator(CheckFolderName, ""));
     cli.add_flag("--no-save", noSave,
                  "Play without saving: the data folder stays as it is (for a second run on a folder in use)");
     auto* playFlag = cli.add_flag(

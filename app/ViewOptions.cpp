@@ -1,10 +1,28 @@
 #include "app/ViewOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <string>
+#include <system_error>
 
 #include "platform/render/Window.h"
 
 namespace crowd {
+namespace {
+
+// What is wrong with the text as a time of the run, or nothing: a time it can reach, which NaN,
+// infinity and 1e30 are not (the picture would never be taken, and nothing would say so).
+std::string CheckRunSeconds(const std::string& text) {
+    double seconds = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    const bool reachable = error == std::errc() && end == text.data() + text.size() && seconds >= 0.0 &&
+                           seconds <= ViewOptions::kLatestScreenshotSeconds;
+    return reachable
+               ? std::string()
+               : "\"" + text + "\" is not a time of the run; use seconds from 0 to 1000000, e.g. --at 12.5";
+}
+
+}  // namespace
 
 void ViewOptions::AddTo(CLI::App& cli) {
     auto* window = cli.add_flag("--window", _window, "Play in a window (default: when a display exists)");
@@ -13,7 +31,7 @@ void ViewOptions::AddTo(CLI::App& cli) {
         ->type_name("FILE");
     cli.add_option("--at", _times, "Seconds of the run at which the matching --screenshot is taken")
         ->type_name("SECONDS")
-        ->check(CLI::Validator(CLI::NonNegativeNumber).description(""));
+        ->check(CLI::Validator(CheckRunSeconds, ""));
 }
 
 bool ViewOptions::OpensWindow() const {

@@ -14,6 +14,10 @@ namespace crowd {
 // The command-line options of what a person sees: a window or none, and pictures of given moments.
 class ViewOptions {
 public:
+    // The latest --at: about eleven days of play, beyond which the frame clock's float time no longer
+    // tells its frames apart.
+    static constexpr double kLatestScreenshotSeconds = 1e6;
+
     // Adds --window, --headless, --screenshot FILE and --at SECONDS (both repeatable, in pairs).
     void AddTo(CLI::App& cli);
 

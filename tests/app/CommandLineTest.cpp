@@ -51,18 +51,23 @@ TEST_P(RefusedCommandLineTest, EndsAtOnceSayingWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCommandLineTest,
-    ::testing::Values(Refused{{"--matches", "0"}, "--matches: at least one match is needed"},
-                      Refused{{"--matches", "-2"}, "--matches: at least one match is needed"},
-                      Refused{{"--matches", "many"}, "\"many\" is not a number of matches"},
-                      Refused{{"--matches", "3000000000"}, "at most 2147483647 matches"},
-                      Refused{{"--seed", "-5"},
-                              "--seed: a seed cannot be negative; use a whole number from 0 to "
-                              "18446744073709551615"},
-                      Refused{{"--seed", "1e5"}, "\"1e5\" is not a seed"},
-                      Refused{{"--seed", "18446744073709551616"}, "the seed 18446744073709551616 is too big"},
-                      Refused{{"--input", "no-such-script.json"}, "no-such-script.json"},
-                      Refused{{"--play", "--input", kScript.string()}, "excludes --input"},
-                      Refused{{"--screenshot", "city.png"}, "needs its --at"}));
+    ::testing::Values(
+        Refused{{"--matches", "0"}, "--matches: at least one match is needed"},
+        Refused{{"--matches", "-2"}, "--matches: at least one match is needed"},
+        Refused{{"--matches", "many"}, "\"many\" is not a number of matches"},
+        Refused{{"--matches", "3000000000"}, "at most 2147483647 matches"},
+        Refused{{"--seed", "-5"},
+                "--seed: a seed cannot be negative; use a whole number from 0 to "
+                "18446744073709551615"},
+        Refused{{"--seed", "1e5"}, "\"1e5\" is not a seed"},
+        Refused{{"--seed", "18446744073709551616"}, "the seed 18446744073709551616 is too big"},
+        Refused{{"--input", "no-such-script.json"}, "no-such-script.json"},
+        Refused{{"--play", "--input", kScript.string()}, "excludes --input"},
+        Refused{{"--screenshot", "city.png"}, "needs its --at"},
+        Refused{{"--screenshot", "city.png", "--at", "nan"}, "\"nan\" is not a time of the run"},
+        Refused{{"--screenshot", "city.png", "--at", "1e30"}, "\"1e30\" is not a time of the run"},
+        Refused{{"--screenshot", "city.png", "--at", "-1"}, "use seconds from 0 to 1000000"},
+        Refused{{"--data-dir", ""}, "--data-dir: the folder name is empty"}));
 
 TEST(CommandLineTest, TheHelpGivesEachDefaultAsItIsUsed) {
     const Parsed parsed = Parse({"--help"});
