@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/shell/profile/JsonCount.h"
+#include "game/shell/services/NameText.h"
 
 namespace crowd {
 namespace {
@@ -22,6 +23,14 @@ std::optional<std::vector<int>> ReadCounts(const Json& value) {
         counts.push_back(*count);
     }
     return counts;
+}
+
+// The name as the name form would have taken it: without control characters, and no longer than the
+// form accepts. The player's own name is shown on every line of the screens, so a huge one from an
+// edited file would flood them.
+std::string AsTyped(std::string name) {
+    std::erase_if(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return FitName(name);
 }
 
 }  // namespace
@@ -63,7 +72,7 @@ PlayerStateFormat::ReadResult PlayerStateFormat::Read(std::string_view text) {
 
     read("Name", "a string or null", [&](const Json& value) {
         if (value.is_string())
-            state.Name(value.get<std::string>());
+            state.Name(AsTyped(value.get<std::string>()));
         return value.is_string() || value.is_null();
     });
     read("MaxScore", "a count", count(&ReadonlyPlayerData::MaxScore));

@@ -328,6 +328,26 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"SkinListWithText", R"({"Level":3,"PlayerSkins":[0,"2"]})", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The player's own name from the file is taken as the name form takes a typed one: a name too long
+// for the form (here a megabyte, printed on every screen line) is cut at 35 UTF-16 code units, a
+// character beyond U+FFFF counting two; control characters go.
+TEST_F(PlayerStateControllerTest, ANameFromTheFileIsCutAndCleanedAsATypedOneWouldBe) {
+    const struct {
+        std::string stored;
+        std::string loaded;
+    } cases[] = {
+        {std::string(1 << 20, 'A'), std::string(35, 'A')},
+        {std::string(34, 'a') + "\U0001F600", std::string(34, 'a')},
+        {"Ann\x1b[2J\tLee\x7f", "Ann[2JLee"},
+        {"Zo\u00eb", "Zo\u00eb"},
+    };
+    for (const auto& [stored, loaded] : cases) {
+        WriteProfile(nlohmann::json{{"Name", stored}, {"Level", 2}}.dump());
+        EXPECT_EQ(Start().PlayerState()->Name(), loaded);
+        EXPECT_EQ(FileJson()["Name"], loaded);
+    }
+}
+
 TEST_F(PlayerStateControllerTest, AByteOrderMarkIsReadPastAsTheFileServiceDoes) {
     WriteProfile("\xEF\xBB\xBF{\"Name\":\"Ann\",\"Level\":3}");
 
