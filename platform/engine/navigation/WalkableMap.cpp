@@ -34,7 +34,7 @@ std::optional<std::string> WalkableMapSizeProblem(Vector2 extent, float cellSize
         return std::nullopt;
     std::ostringstream problem;
     problem << "an area of " << extent.x << " by " << extent.y << " in cells of " << cellSize << " has "
-            << cells << " cells, more than a map can have (" << kMostWalkableCells
+            << cells << " cells, more than a map can have (" << static_cast<long long>(kMostWalkableCells)
             << "): make the cells larger or the area smaller";
     return problem.str();
 }
