@@ -53,6 +53,7 @@ TEST(GameWindowTest, ContinueAnswersAClickInAResizedWindowAndTheNextMatchStarts)
         settings.GeneralSettings.MatchTimeSeconds = 5.0f;
         settings.GeneralSettings.PlayerCount = 3;
     });
+    const render::test_support::WindowLeaksUncounted uncounted;
     GameView view(host, {true, nullptr, nullptr, {}});
     ASSERT_TRUE(host.StartMatch());
     host.FinishMatch();  // its time runs out: the results, with Continue and Double

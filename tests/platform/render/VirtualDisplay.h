@@ -9,6 +9,17 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CROWD_COUNTS_LEAKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CROWD_COUNTS_LEAKS 1
+#endif
+#endif
+#ifdef CROWD_COUNTS_LEAKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -105,6 +116,26 @@ private:
 
     std::optional<std::string> _display;
     std::optional<std::string> _wayland;
+};
+
+// While it lives, nothing allocated is counted as leaked under the sanitizers: the display's
+// libraries (D-Bus, the drivers SDL loads and unloads again) keep allocations, made as a window
+// opens, draws and closes, until the process ends, by design. A test keeps one for the life of its
+// window; the tests without a window count the leaks of the code they share.
+class WindowLeaksUncounted {
+public:
+    WindowLeaksUncounted() {
+#ifdef CROWD_COUNTS_LEAKS
+        __lsan_disable();
+#endif
+    }
+    WindowLeaksUncounted(const WindowLeaksUncounted&) = delete;
+    WindowLeaksUncounted& operator=(const WindowLeaksUncounted&) = delete;
+    ~WindowLeaksUncounted() {
+#ifdef CROWD_COUNTS_LEAKS
+        __lsan_enable();
+#endif
+    }
 };
 
 // The one window this process has open (the first SDL numbers); nullptr when there is none.

@@ -23,6 +23,7 @@ TEST(WindowTest, OpensCentredAndFittedToTheDisplayAndKeepsItsPicturesAspectWhenR
     if (!name)
         GTEST_SKIP() << "no X server could be started here (Debian: xvfb): the window is not tested";
     const DisplayInThisProcess here(*name);
+    const test_support::WindowLeaksUncounted uncounted;
     Window window("Test", 540, 960);
 
     EXPECT_EQ(window.view().windowWidth(), 450);
