@@ -123,9 +123,18 @@ void CharacterGrid::FillPanel(const ScreenRect& area, const engine::Color& color
     const Pixel fill = ToPixel(color);
     ForEachCellIn(area, [&](Cell& cell) {
         cell.background = Mix(fill, cell.background, color.a);
-        if (color.a >= 0.5f)
-            cell.glyph = U' ';  // an opaque panel hides the map under it
+        if (color.a >= 0.5f) {
+            cell.glyph = U' ';  // an opaque panel hides the map and the texts under it
+            cell.layer = Layer::Panel;
+        }
     });
+}
+
+bool CharacterGrid::Shows(int column, int row, int length, Layer layer) const {
+    for (int at = std::max(column, 0); at < std::min(column + length, width()); ++at)
+        if (At(at, row).layer == layer)
+            return true;
+    return false;
 }
 
 float CharacterGrid::MeasureText(std::string_view text, float) {
@@ -135,10 +144,34 @@ float CharacterGrid::MeasureText(std::string_view text, float) {
     return static_cast<float>(length);
 }
 
-void CharacterGrid::DrawText(engine::Vector2 topLeft, std::string_view text, const engine::Color& color,
-                             float) {
-    Write(static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)), text,
-          ToPixel(color));
+void CharacterGrid::DrawText(const ScreenRect& box, engine::Vector2 topLeft, std::string_view text,
+                             const engine::Color& color, float) {
+    const int column = static_cast<int>(std::lround(topLeft.x));
+    int row = static_cast<int>(std::lround(topLeft.y));
+    if (row < 0 || row >= height())
+        return;
+    const int length = static_cast<int>(MeasureText(text, 1.0f));
+    // A panel's texts keep the places its layout gives them; over the city they make room.
+    if (!Shows(column, row, length, Layer::Panel)) {
+        for (int below = row; below < height(); ++below) {
+            if (!Shows(column, below, length, Layer::Text)) {
+                row = below;
+                break;
+            }
+        }
+        // Every cell the box touches, so that the boxes of a row of texts make one band.
+        const int first = std::min(static_cast<int>(std::floor(box.x)), column - 1);
+        const int last = std::max(static_cast<int>(std::ceil(box.x + box.width)), column + length + 1);
+        for (int at = first; at < last; ++at) {
+            Cell* cell = CellAt(at, row);
+            if (cell != nullptr && cell->layer == Layer::Scene)
+                *cell = {U' ', cell->foreground, kTextBackdrop, Layer::Scene};
+        }
+    }
+    Write(column, row, text, ToPixel(color));
+    for (int at = column; at < column + length; ++at)
+        if (Cell* cell = CellAt(at, row))
+            cell->layer = Layer::Text;
 }
 
 void CharacterGrid::DrawFigure(engine::Vector2 centre, float radius, const engine::Color& color) {

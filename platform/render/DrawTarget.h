@@ -31,6 +31,9 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual float unitAspect() const { return 1.0f; }
+    // Whether the interface's canvases fill the whole target instead of keeping their aspect: a
+    // target whose text has one coarse size needs the room.
+    virtual bool stretchesCanvases() const { return false; }
 
     virtual void Clear(const engine::Color& color) = 0;
     virtual void FillArea(const ScreenRect& area, const engine::Color& color, AreaKind kind) = 0;
@@ -43,12 +46,12 @@ public:
     virtual void DrawLine(engine::Vector2 /*from*/, engine::Vector2 /*to*/, const engine::Color& /*color*/) {}
 
     // The user interface. A text's `size` is its height in the target's units (a grid of
-    // characters has one size).
+    // characters has one size); `box` is the rectangle the layout gives it.
     virtual void FillPanel(const ScreenRect& area, const engine::Color& color) = 0;
     virtual float MeasureText(std::string_view text, float size) = 0;
     virtual float LineHeight(float size) = 0;
-    virtual void DrawText(engine::Vector2 topLeft, std::string_view text, const engine::Color& color,
-                          float size) = 0;
+    virtual void DrawText(const ScreenRect& box, engine::Vector2 topLeft, std::string_view text,
+                          const engine::Color& color, float size) = 0;
 };
 
 }  // namespace render

@@ -169,8 +169,8 @@ float ImageTarget::LineHeight(float size) {
     return static_cast<float>(FontOfSize(size).lineHeight());
 }
 
-void ImageTarget::DrawText(engine::Vector2 topLeft, std::string_view text, const engine::Color& color,
-                           float size) {
+void ImageTarget::DrawText(const ScreenRect&, engine::Vector2 topLeft, std::string_view text,
+                           const engine::Color& color, float size) {
     WriteText(FontOfSize(size), RoundToPixel(topLeft.x), RoundToPixel(topLeft.y), text, ToPixel(color));
 }
 

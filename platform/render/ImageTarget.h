@@ -28,8 +28,8 @@ public:
     void FillPanel(const ScreenRect& area, const engine::Color& color) override;
     float MeasureText(std::string_view text, float size) override;
     float LineHeight(float size) override;
-    void DrawText(engine::Vector2 topLeft, std::string_view text, const engine::Color& color,
-                  float size) override;
+    void DrawText(const ScreenRect& box, engine::Vector2 topLeft, std::string_view text,
+                  const engine::Color& color, float size) override;
 
 private:
     Font& FontOfSize(float size);

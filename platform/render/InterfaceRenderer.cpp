@@ -83,7 +83,8 @@ void InterfaceRenderer::Draw(DrawTarget& target) {
         if (rect != nullptr && rect->width() > 0.0f && rect->height() > 0.0f)
             reference = rect->size();
         const float fit = std::min(width / reference.x, height * target.unitAspect() / reference.y);
-        const Scale scale{fit, fit / target.unitAspect()};
+        const Scale scale = target.stretchesCanvases() ? Scale{width / reference.x, height / reference.y}
+                                                       : Scale{fit, fit / target.unitAspect()};
         const ScreenRect whole{(width - reference.x * scale.x) * 0.5f,
                                (height - reference.y * scale.y) * 0.5f, reference.x * scale.x,
                                reference.y * scale.y};
@@ -161,11 +162,11 @@ void InterfaceRenderer::DrawText(DrawTarget& target, const ScreenRect& box, std:
         const std::string_view line = text.substr(start, end - start);
         const float lineWidth = target.MeasureText(line, size);
         const float left = box.x + (box.width - lineWidth) * 0.5f;
-        target.DrawText({left, top}, line, color, size);
+        target.DrawText(box, {left, top}, line, color, size);
         if (caretOf != nullptr && caretOf->caretPosition() >= start && caretOf->caretPosition() <= end) {
             const float caretX =
                 left + target.MeasureText(line.substr(0, caretOf->caretPosition() - start), size);
-            target.DrawText({caretX - size * kCaretCharacter * 0.5f, top}, "|", color, size);
+            target.DrawText(box, {caretX - size * kCaretCharacter * 0.5f, top}, "|", color, size);
         }
         start = end + 1;
     }

@@ -20,14 +20,14 @@ class TextInputField;
 namespace render {
 
 // Draws the shown canvases of the user interface over the scene, lowest sorting order first.
-// A canvas's RectTransform is its reference size, fitted whole into the target and centred; below
-// it, an object's rectangle has the size of its RectTransform (the parent's rectangle when it has
-// none) and its pivot (the centre unless set) sits at its local position from the parent's centre
-// (y up). Images are flat panels in their sprite's colour (the stand-in has no textures, see
-// SpriteColors), buttons are panels with a rim (in their own image's colour, blue without one),
-// labels are their text in their colour, on as many lines as the text has, sized to the
-// rectangle; an input field shows its text and, while it has the focus, a caret. A CanvasGroup
-// multiplies the opacity of everything below it. Where each button and field was drawn is kept
+// A canvas's RectTransform is its reference size, fitted whole into the target and centred (spread
+// over the whole of a target that stretches canvases); below it, an object's rectangle has the
+// size of its RectTransform (the parent's rectangle when it has none) and its pivot (the centre
+// unless set) sits at its local position from the parent's centre (y up). Images are flat panels in their
+// sprite's colour (the stand-in has no textures, see SpriteColors), buttons are panels with a rim (in their
+// own image's colour, blue without one), labels are their text in their colour, on as many lines as the text
+// has, sized to the rectangle; an input field shows its text and, while it has the focus, a caret. A
+// CanvasGroup multiplies the opacity of everything below it. Where each button and field was drawn is kept
 // for the pointer until the next frame.
 class InterfaceRenderer {
 public:
