@@ -31,24 +31,27 @@ HostOptions Options(const std::filesystem::path& data, const std::filesystem::pa
     return options;
 }
 
+// Names the player, starts every match, continues from either end screen and answers the rate
+// dialog.
+constexpr const char* kPlayerWhoGoesOn = R"({"events": [
+    {"on": "EnterNameFormMap", "at": 0.5, "type": "Ann"},
+    {"on": "EnterNameFormMap", "at": 1.0, "press": "Enter"},
+    {"on": "StartMenuMap", "at": 1.0, "press": "Enter"},
+    {"on": "KilledMap", "at": 1.0, "press": "Enter"},
+    {"on": "TimeoutMap", "at": 1.0, "press": "Enter"},
+    {"on": "RateDialogMap", "at": 1.0, "press": "N"}]})";
+
 // Counts the rate dialogs the results open.
 struct RateDialogs {
     void OnShow(const ShowRateDialogSignal&) { ++opened; }
     int opened = 0;
 };
 
-// Short matches of three crowds, so the player always finishes in the top three; the script names
-// the player, starts every match, continues from either end screen and answers the rate dialog.
+// Short matches of three crowds, so the player always finishes in the top three.
 TEST(PlaythroughTest, TheInterstitialFollowsTheSecondCountedEndAndTheFourthRankingAsksForARating) {
     test_support::ConsoleCapture console;
     test_support::TemporaryFolder folder;
-    const auto script = folder.Write("player.json", R"({"events": [
-        {"on": "EnterNameFormMap", "at": 0.5, "type": "Ann"},
-        {"on": "EnterNameFormMap", "at": 1.0, "press": "Enter"},
-        {"on": "StartMenuMap", "at": 1.0, "press": "Enter"},
-        {"on": "KilledMap", "at": 1.0, "press": "Enter"},
-        {"on": "TimeoutMap", "at": 1.0, "press": "Enter"},
-        {"on": "RateDialogMap", "at": 1.0, "press": "N"}]})");
+    const auto script = folder.Write("player.json", kPlayerWhoGoesOn);
     GameHost host(Options(folder.path() / "data", script), nullptr, [](SettingsAsset& settings) {
         settings.GeneralSettings.MatchTimeSeconds = 5.0f;
         settings.GeneralSettings.PlayerCount = 3;
@@ -92,13 +95,7 @@ struct MatchStarts {
 TEST(PlaythroughTest, WithoutACountTheNextMatchStartsAfterEachContinueUntilThePlayerQuits) {
     test_support::ConsoleCapture console;
     test_support::TemporaryFolder folder;
-    const auto script = folder.Write("player.json", R"({"events": [
-        {"on": "EnterNameFormMap", "at": 0.5, "type": "Ann"},
-        {"on": "EnterNameFormMap", "at": 1.0, "press": "Enter"},
-        {"on": "StartMenuMap", "at": 1.0, "press": "Enter"},
-        {"on": "KilledMap", "at": 1.0, "press": "Enter"},
-        {"on": "TimeoutMap", "at": 1.0, "press": "Enter"},
-        {"on": "RateDialogMap", "at": 1.0, "press": "N"}]})");
+    const auto script = folder.Write("player.json", kPlayerWhoGoesOn);
     std::ostringstream printed;
     GameHost host(Options(folder.path() / "data", script), &printed,
                   [](SettingsAsset& settings) { settings.GeneralSettings.MatchTimeSeconds = 5.0f; });
