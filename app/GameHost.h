@@ -70,6 +70,7 @@ public:
 
     engine::Engine& engine() { return _engine; }
     input::InputManager& inputManager() { return _input.manager(); }
+    engine::ScreenKeys& screenKeys() { return _input.screenKeys(); }
     const SettingsAsset& settings() const { return _settings; }
     di::Container& application() { return _application; }
     // The game scene's container; nullptr until the game scene has loaded.

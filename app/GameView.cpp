@@ -24,6 +24,8 @@ GameView::GameView(GameHost& host, ViewSetup setup)
       _target(_image, _fonts) {
     _interface.spriteColors(render::SpriteColors::Load(_host.engine().resources()));
     _gridInterface.spriteColors(render::SpriteColors::Load(_host.engine().resources()));
+    _interface.focus(&_host.screenKeys().focus());
+    _gridInterface.focus(&_host.screenKeys().focus());
     std::stable_sort(_setup.screenshots.begin(), _setup.screenshots.end(),
                      [](const Screenshot& a, const Screenshot& b) { return a.at < b.at; });
     if (_setup.window) {

@@ -38,7 +38,8 @@ struct RateDialogs {
 };
 
 // Short matches of three crowds, so the player always finishes in the top three; the script names
-// the player, starts every match, continues from either end screen and answers the rate dialog.
+// the player, starts every match (the first Enter of the first claims the daily reward over the
+// start menu), continues from either end screen and answers the rate dialog.
 TEST(PlaythroughTest, TheInterstitialFollowsTheSecondCountedEndAndTheFourthRankingAsksForARating) {
     test_support::ConsoleCapture console;
     test_support::TemporaryFolder folder;
@@ -46,6 +47,7 @@ TEST(PlaythroughTest, TheInterstitialFollowsTheSecondCountedEndAndTheFourthRanki
         {"on": "EnterNameFormMap", "at": 0.5, "type": "Ann"},
         {"on": "EnterNameFormMap", "at": 1.0, "press": "Enter"},
         {"on": "StartMenuMap", "at": 1.0, "press": "Enter"},
+        {"on": "StartMenuMap", "at": 3.0, "press": "Enter"},
         {"on": "KilledMap", "at": 1.0, "press": "Enter"},
         {"on": "TimeoutMap", "at": 1.0, "press": "Enter"},
         {"on": "RateDialogMap", "at": 1.0, "press": "N"}]})");
