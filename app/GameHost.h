@@ -71,6 +71,8 @@ public:
     engine::Engine& engine() { return _engine; }
     input::InputManager& inputManager() { return _input.manager(); }
     engine::ScreenKeys& screenKeys() { return _input.screenKeys(); }
+    // The terminal's keyboard when the player plays from it; nullptr otherwise.
+    input::KeyboardDevice* terminalKeyboard() { return _input.keyboard(); }
     const SettingsAsset& settings() const { return _settings; }
     di::Container& application() { return _application; }
     // The game scene's container; nullptr until the game scene has loaded.

@@ -40,6 +40,8 @@ public:
     input::InputManager& manager() { return _manager; }
     // What the keys do on the screens; its hints are written by whoever shows the frame.
     engine::ScreenKeys& screenKeys() { return _screenKeys; }
+    // The terminal's keyboard (its mouse clicks included); nullptr when the player is no keyboard.
+    input::KeyboardDevice* keyboard() { return _keyboard.get(); }
 
     // Once per frame, before anything asks for input: the bytes the terminal sent (Ctrl+Q among
     // them requests the run's stop), then the devices; then the keys work the screens (the text
