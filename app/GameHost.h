@@ -70,7 +70,7 @@ public:
 
     engine::Engine& engine() { return _engine; }
     input::InputManager& inputManager() { return _input.manager(); }
-    engine::ScreenKeys& screenKeys() { return _input.screenKeys(); }
+    render::ScreenKeys& screenKeys() { return _input.screenKeys(); }
     // The terminal's keyboard when the player plays from it; nullptr otherwise.
     input::KeyboardDevice* terminalKeyboard() { return _input.keyboard(); }
     const SettingsAsset& settings() const { return _settings; }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/ui/ScreenKeys.h"
+#include "platform/render/ScreenKeys.h"
 #include "platform/input/InputManager.h"
 
 namespace input {
@@ -39,7 +39,7 @@ public:
 
     input::InputManager& manager() { return _manager; }
     // What the keys do on the screens; its hints are written by whoever shows the frame.
-    engine::ScreenKeys& screenKeys() { return _screenKeys; }
+    render::ScreenKeys& screenKeys() { return _screenKeys; }
     // The terminal's keyboard (its mouse clicks included); nullptr when the player is no keyboard.
     input::KeyboardDevice* keyboard() { return _keyboard.get(); }
 
@@ -54,7 +54,7 @@ public:
 
 private:
     input::InputManager _manager;
-    engine::ScreenKeys _screenKeys{_manager};
+    render::ScreenKeys _screenKeys{_manager};
     std::unique_ptr<input::RawTerminal> _terminal;
     std::unique_ptr<input::KeyboardDevice> _keyboard;
     std::unique_ptr<input::ScriptedDevice> _script;

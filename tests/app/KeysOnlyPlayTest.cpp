@@ -20,6 +20,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/ImageTarget.h"
 #include "platform/render/InterfaceRenderer.h"
+#include "platform/render/Letterbox.h"
 #include "platform/render/WindowInput.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
@@ -81,14 +82,14 @@ public:
         event.key.keysym.mod = key == Key::CtrlQ ? KMOD_LCTRL : KMOD_NONE;
         for (const auto type : {SDL_KEYDOWN, SDL_KEYUP}) {  // let go before the next frame
             event.type = type;
-            _window.Handle(event, 540, 960);
+            _window.Handle(event, kView);
         }
     }
     void Type(std::string_view text) override {
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;
         text.copy(event.text.text, sizeof event.text.text - 1);
-        _window.Handle(event, 540, 960);
+        _window.Handle(event, kView);
     }
     std::string Look(const engine::ScreenFocus& focus) override {
         render::Image image(540, 960);
@@ -106,6 +107,7 @@ public:
     bool quitRequested() const { return _window.quitRequested(); }
 
 private:
+    inline static const render::Letterbox kView{540, 960, 540, 960};  // the window at the picture's size
     render::WindowInput _window;
 };
 

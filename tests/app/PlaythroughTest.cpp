@@ -98,6 +98,7 @@ TEST(PlaythroughTest, WithoutACountTheNextMatchStartsAfterEachContinueUntilThePl
         {"on": "EnterNameFormMap", "at": 0.5, "type": "Ann"},
         {"on": "EnterNameFormMap", "at": 1.0, "press": "Enter"},
         {"on": "StartMenuMap", "at": 1.0, "press": "Enter"},
+        {"on": "StartMenuMap", "at": 3.0, "press": "Enter"},
         {"on": "KilledMap", "at": 1.0, "press": "Enter"},
         {"on": "TimeoutMap", "at": 1.0, "press": "Enter"},
         {"on": "RateDialogMap", "at": 1.0, "press": "N"}]})");

@@ -1,4 +1,4 @@
-#include "platform/engine/ui/ScreenKeys.h"
+#include "platform/render/ScreenKeys.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,7 +11,7 @@
 #include "platform/engine/ui/TextLabel.h"
 #include "platform/input/InputManager.h"
 
-namespace engine {
+namespace render {
 namespace {
 
 constexpr std::string_view kSeparator = " \u00b7 ";
@@ -25,8 +25,8 @@ int FirstWentDown(const input::ElementStates& states, const std::vector<int>& ke
     return -1;
 }
 
-std::string_view CaptionOf(const Button& button) {
-    const auto* caption = button.sceneObject().GetComponentInChildren<TextLabel>();
+std::string_view CaptionOf(const engine::Button& button) {
+    const auto* caption = button.sceneObject().GetComponentInChildren<engine::TextLabel>();
     return caption != nullptr ? std::string_view(caption->text()) : std::string_view();
 }
 
@@ -45,9 +45,9 @@ void ScreenKeys::Update() {
 
 void ScreenKeys::ShowHints() {
     Refocus();
-    for (const ScreenFocus::Hints& shown : _focus.hints()) {
+    for (const engine::ScreenFocus::Hints& shown : _focus.hints()) {
         ComposeHints(*shown.canvas);
-        TextLabel& label = shown.hints->label();
+        engine::TextLabel& label = shown.hints->label();
         if (label.text() != _text)
             label.text(_text);
     }
@@ -55,11 +55,11 @@ void ScreenKeys::ShowHints() {
 
 void ScreenKeys::Refocus() {
     _focus.Refresh();
-    const std::span<const ScreenFocus::Control> top = _focus.topControls();
+    const std::span<const engine::ScreenFocus::Control> top = _focus.topControls();
     if (_focus.selected() != nullptr || top.empty())
         return;
     const auto pressedByKey =
-        std::find_if(top.begin(), top.end(), [this](const ScreenFocus::Control& control) {
+        std::find_if(top.begin(), top.end(), [this](const engine::ScreenFocus::Control& control) {
             if (control.button == nullptr)
                 return false;
             const int action = ActionOf(*control.button);
@@ -88,7 +88,7 @@ bool ScreenKeys::Navigate() {
 }
 
 bool ScreenKeys::PressSelected() {
-    const ScreenFocus::Control* selected = _focus.selected();
+    const engine::ScreenFocus::Control* selected = _focus.selected();
     if (selected == nullptr)
         return false;
     if (selected->field != nullptr && selected->field->isFocused())
@@ -102,11 +102,11 @@ bool ScreenKeys::PressSelected() {
         selected->field->ActivateInputField();
         return true;  // the Enter that opened the edit does not end it
     }
-    const Button& button = *selected->button;
+    const engine::Button& button = *selected->button;
     const int action = ActionOf(button);
     const int key = action >= 0 ? _player.KeyOf(action) : -1;
     if (!button.action().empty() && action < 0)
-        Console::Error("A button presses the unknown input action \"" + button.action() + "\"");
+        engine::Console::Error("A button presses the unknown input action \"" + button.action() + "\"");
     if (key != pressed) {
         states.HoldBack(pressed);
         if (key >= 0)
@@ -118,7 +118,7 @@ bool ScreenKeys::PressSelected() {
 
 void ScreenKeys::HoldBackCoveredKeys() {
     input::ElementStates& states = _input.states();
-    for (const ScreenFocus::Control& control : _focus.controls()) {
+    for (const engine::ScreenFocus::Control& control : _focus.controls()) {
         if (control.button == nullptr || !_focus.IsCovered(*control.canvas))
             continue;
         const int action = ActionOf(*control.button);
@@ -131,14 +131,14 @@ void ScreenKeys::TypeText() const {
     const std::string& typed = _input.typedText();
     if (typed.empty())
         return;
-    if (const ScreenFocus::Control* selected = _focus.selected();
+    if (const engine::ScreenFocus::Control* selected = _focus.selected();
         selected != nullptr && selected->field != nullptr)
         selected->field->ActivateInputField();
-    if (TextInputField* field = TextInputField::focused())
+    if (engine::TextInputField* field = engine::TextInputField::focused())
         field->Type(typed);
 }
 
-int ScreenKeys::ActionOf(const Button& button) const {
+int ScreenKeys::ActionOf(const engine::Button& button) const {
     if (button.action().empty())
         return -1;
     const auto found = _config.actionIds.find(button.action());
@@ -146,8 +146,8 @@ int ScreenKeys::ActionOf(const Button& button) const {
 }
 
 bool ScreenKeys::TopScreenPresses(int action) const {
-    const std::span<const ScreenFocus::Control> top = _focus.topControls();
-    return std::any_of(top.begin(), top.end(), [this, action](const ScreenFocus::Control& control) {
+    const std::span<const engine::ScreenFocus::Control> top = _focus.topControls();
+    return std::any_of(top.begin(), top.end(), [this, action](const engine::ScreenFocus::Control& control) {
         return control.button != nullptr && ActionOf(*control.button) == action;
     });
 }
@@ -164,12 +164,12 @@ bool ScreenKeys::IsScreenKey(int key) const {
 // "K Skins · R Rate us · Tab/↓/→/↑/← choose · Enter/Space press" on the top-most screen; the keys
 // of the enabled maps' axes ("←→ AD ↓↑ SW steer") on any screen that is not covered; nothing on a
 // covered one.
-void ScreenKeys::ComposeHints(const Canvas& canvas) {
+void ScreenKeys::ComposeHints(const engine::Canvas& canvas) {
     _text.clear();
     if (_focus.IsCovered(canvas))
         return;
     if (&canvas == _focus.topScreen()) {
-        for (const ScreenFocus::Control& control : _focus.topControls()) {
+        for (const engine::ScreenFocus::Control& control : _focus.topControls()) {
             const int action = control.button != nullptr ? ActionOf(*control.button) : -1;
             const int key = action >= 0 ? _player.KeyOf(action) : -1;
             if (key < 0 || IsScreenKey(key))
@@ -238,4 +238,4 @@ void ScreenKeys::Append(std::string_view part) {
     _text += part;
 }
 
-}  // namespace engine
+}  // namespace render

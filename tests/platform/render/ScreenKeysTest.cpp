@@ -1,4 +1,4 @@
-#include "platform/engine/ui/ScreenKeys.h"
+#include "platform/render/ScreenKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,16 @@
 #include "platform/input/KeyboardDevice.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
-namespace engine {
+namespace render {
 namespace {
+
+using engine::Button;
+using engine::Canvas;
+using engine::KeyHints;
+using engine::SceneObject;
+using engine::ScreenFocus;
+using engine::TextInputField;
+using engine::TextLabel;
 
 // The menu's map presses "Go" with Enter and "Open" with K; the play map steers with the arrows.
 input::InputConfig Config() {
@@ -35,7 +43,7 @@ input::InputConfig Config() {
                                    "keys.json");
 }
 
-class Clicks final : public IViewEventHandler {
+class Clicks final : public engine::IViewEventHandler {
 public:
     void OnViewEvent() override { ++count; }
     int count = 0;
@@ -92,8 +100,8 @@ protected:
         return selected == nullptr ? "" : selected->part().sceneObject().name();
     }
 
-    Engine engine{test_support::TestSettings()};
-    Scene& scene = engine.scenes().CreateScene("Screens");
+    engine::Engine engine{engine::test_support::TestSettings()};
+    engine::Scene& scene = engine.scenes().CreateScene("Screens");
     SceneObject& menu = scene.CreateObject("Menu");
     SceneObject& dialog = scene.CreateObject("Dialog");
     input::InputManager input{Config()};
@@ -179,4 +187,4 @@ TEST_F(ScreenKeysTest, TheHintsNameTheKeysOfTheScreenInFrontAndNoneOfACoveredOne
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace render

@@ -6,18 +6,23 @@
 
 #include "platform/engine/ui/ScreenFocus.h"
 
+namespace engine {
+class Button;
+class Canvas;
+}  // namespace engine
+
 namespace input {
 class InputManager;
 class Player;
 struct InputConfig;
 }  // namespace input
 
-namespace engine {
+namespace render {
 
 // What a person's keys do on the screens. It stands between the input devices and everything
 // else that asks for input, in the input phase:
 //   - a key of the input maps' "screenKeys" moves the focus over the controls of the top-most
-//     screen (ScreenFocus), or presses the selected control: a button's input action (through
+//     screen (engine::ScreenFocus), or presses the selected control: a button's input action (through
 //     the key that the enabled map binds to it) and its click, or an input field, which takes the
 //     text focus. Such a key is held back from the maps, unless it is the pressed action's own key;
 //     one typed into a field that is being edited is text;
@@ -39,7 +44,7 @@ public:
     // After the frame's changes, before it is drawn.
     void ShowHints();
 
-    const ScreenFocus& focus() const { return _focus; }
+    const engine::ScreenFocus& focus() const { return _focus; }
 
 private:
     void Refocus();
@@ -49,10 +54,10 @@ private:
     void HoldBackCoveredKeys();
     void TypeText() const;
     // The id of the button's input action; -1 when it names none (or one the maps lack).
-    int ActionOf(const Button& button) const;
+    int ActionOf(const engine::Button& button) const;
     bool TopScreenPresses(int action) const;
     bool IsScreenKey(int key) const;
-    void ComposeHints(const Canvas& canvas);
+    void ComposeHints(const engine::Canvas& canvas);
     void Append(std::string_view part);
     void AppendKeys(const std::vector<int>& keys, bool more);
     void EndAxisGroup(bool inGroup, std::string_view does);
@@ -60,8 +65,8 @@ private:
     input::InputManager& _input;
     input::Player& _player;
     const input::InputConfig& _config;
-    ScreenFocus _focus;
+    engine::ScreenFocus _focus;
     std::string _text;  // the hint being composed
 };
 
-}  // namespace engine
+}  // namespace render
