@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/GameHost.h"
+#include "app/GameView.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Button.h"
@@ -20,11 +22,10 @@
 #include "platform/render/Image.h"
 #include "platform/render/ImageTarget.h"
 #include "platform/render/InterfaceRenderer.h"
-#include "platform/render/Letterbox.h"
-#include "platform/render/WindowInput.h"
 #include "platform/signals/SignalBus.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
+#include "tests/platform/render/VirtualDisplay.h"
 
 namespace crowd {
 namespace {
@@ -36,7 +37,8 @@ enum class Key { Enter, Tab, Escape, K, X, CtrlQ };
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
-    virtual input::IInputDevice& device() = 0;
+    // The device to add to the player's input; nullptr when the view brings its own.
+    virtual input::IInputDevice* device() = 0;
     virtual void Press(Key key) = 0;
     virtual void Type(std::string_view text) = 0;
     // The picture of the target at this moment, as its text where it has some.
@@ -47,7 +49,7 @@ public:
 class TerminalKeyboard final : public Keyboard {
 public:
     explicit TerminalKeyboard(const input::InputConfig& config) : _keyboard(config) {}
-    input::IInputDevice& device() override { return _keyboard; }
+    input::IInputDevice* device() override { return &_keyboard; }
     void Press(Key key) override {
         static constexpr std::string_view kBytes[] = {"\r", "\t", "\x1b", "k", "x", "\x11"};
         _keyboard.Feed(kBytes[static_cast<int>(key)]);
@@ -68,28 +70,32 @@ private:
     input::KeyboardDevice _keyboard;
 };
 
-// The window: the SDL events its keys and typing send, its picture the image it shows.
+// The window, open on a virtual display: its keys and typing are the events the X server would
+// send it, its picture the image drawn for it.
 class WindowKeyboard final : public Keyboard {
 public:
-    input::IInputDevice& device() override { return _window; }
+    input::IInputDevice* device() override { return nullptr; }  // the window's own, in the view
     void Press(Key key) override {
         static constexpr SDL_Scancode kScancodes[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_TAB,
                                                       SDL_SCANCODE_ESCAPE, SDL_SCANCODE_K,
                                                       SDL_SCANCODE_X,      SDL_SCANCODE_Q};
-        SDL_Event event{};
-        event.key.keysym.scancode = kScancodes[static_cast<int>(key)];
-        event.key.keysym.sym = key == Key::CtrlQ ? SDLK_q : SDLK_UNKNOWN;  // the window reads scancodes
-        event.key.keysym.mod = key == Key::CtrlQ ? KMOD_LCTRL : KMOD_NONE;
-        for (const auto type : {SDL_KEYDOWN, SDL_KEYUP}) {  // let go before the next frame
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {  // let go before the next frame
+            SDL_Event event{};
             event.type = type;
-            _window.Handle(event, kView);
+            event.key.windowID = SDL_GetWindowID(render::test_support::TheOpenWindow());
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.key.keysym.scancode = kScancodes[static_cast<int>(key)];
+            event.key.keysym.sym = key == Key::CtrlQ ? SDLK_q : SDLK_UNKNOWN;  // the window reads scancodes
+            event.key.keysym.mod = key == Key::CtrlQ ? KMOD_LCTRL : KMOD_NONE;
+            SDL_PushEvent(&event);
         }
     }
     void Type(std::string_view text) override {
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;
+        event.text.windowID = SDL_GetWindowID(render::test_support::TheOpenWindow());
         text.copy(event.text.text, sizeof event.text.text - 1);
-        _window.Handle(event, kView);
+        SDL_PushEvent(&event);
     }
     std::string Look(const engine::ScreenFocus& focus) override {
         render::Image image(540, 960);
@@ -104,11 +110,6 @@ public:
                 framed += image.At(x, y).r > 240 && image.At(x, y).g > 190 && image.At(x, y).b < 60 ? 1 : 0;
         return framed > 200 ? "a control is framed" : "";
     }
-    bool quitRequested() const { return _window.quitRequested(); }
-
-private:
-    inline static const render::Letterbox kView{540, 960, 540, 960};  // the window at the picture's size
-    render::WindowInput _window;
 };
 
 struct Counts {
@@ -127,6 +128,12 @@ enum class Target { Terminal, Window };
 class KeysOnlyPlayTest : public ::testing::TestWithParam<Target> {
 protected:
     KeysOnlyPlayTest() {
+        if (GetParam() == Target::Window) {
+            display = render::test_support::VirtualDisplay::Start(server, "1280x1000");
+            if (!display)
+                return;
+            here.emplace(*display);
+        }
         HostOptions options;
         options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
         options.seed = 5;
@@ -136,21 +143,31 @@ protected:
             settings.GeneralSettings.MatchTimeSeconds = 5.0f;
             settings.GeneralSettings.PlayerCount = 3;
         });
-        if (GetParam() == Target::Terminal)
+        if (GetParam() == Target::Terminal) {
             keyboard = std::make_unique<TerminalKeyboard>(host->inputManager().config());
-        else
+            host->inputManager().AddDevice(*keyboard->device());
+        } else {
             keyboard = std::make_unique<WindowKeyboard>();
-        host->inputManager().AddDevice(keyboard->device());
+            view = std::make_unique<GameView>(*host, ViewSetup{true, nullptr, nullptr, {}});
+        }
         bus = host->application().Resolve<signals::SignalBus>();
         bus->Subscribe(&counts, &Counts::OnXpDoubled);
         bus->Subscribe(&counts, &Counts::OnStartGame);
         bus->Subscribe(&counts, &Counts::OnOpenSkins);
     }
     ~KeysOnlyPlayTest() override {
+        if (!host)
+            return;
         bus->Unsubscribe(&counts, &Counts::OnXpDoubled);
         bus->Unsubscribe(&counts, &Counts::OnStartGame);
         bus->Unsubscribe(&counts, &Counts::OnOpenSkins);
-        host->inputManager().RemoveDevice(keyboard->device());
+        view.reset();
+        if (input::IInputDevice* device = keyboard->device())
+            host->inputManager().RemoveDevice(*device);
+    }
+    void SetUp() override {
+        if (!host)
+            GTEST_SKIP() << "no X server could be started here (Debian: xvfb): the window is not tested";
     }
 
     // Runs frames until `done`, for at most `seconds` of the clock.
@@ -196,10 +213,14 @@ protected:
         return selected ? selected->part().sceneObject().name() : "";
     }
 
+    render::test_support::VirtualDisplay server;
+    std::optional<std::string> display;
+    std::optional<render::test_support::DisplayInThisProcess> here;
     test_support::ConsoleCapture console;
     test_support::TemporaryFolder folder;
     std::unique_ptr<GameHost> host;
     std::unique_ptr<Keyboard> keyboard;
+    std::unique_ptr<GameView> view;
     std::shared_ptr<signals::SignalBus> bus;
     Counts counts;
 };
@@ -249,9 +270,9 @@ TEST_P(KeysOnlyPlayTest, ANewPlayerNamesClaimsLooksAtTheSkinsAndPlaysTwoMatchesW
     }
     EXPECT_EQ(counts.starts, 2);
     EXPECT_EQ(counts.doubled, 1);
-    if (auto* window = dynamic_cast<WindowKeyboard*>(keyboard.get())) {
-        keyboard->Press(Key::CtrlQ);
-        EXPECT_TRUE(window->quitRequested());
+    if (view) {
+        Press(Key::CtrlQ);
+        EXPECT_TRUE(view->finished()) << "Ctrl+Q ends the run in the window";
     }
 }
 
