@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/ViewOptions.h"
+#include "platform/input/KeysText.h"
 
 namespace crowd {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 // Played without a window when no other input is asked for: the player's crowd takes a tour of the
 // city's streets.
 const std::filesystem::path kDefaultRun = "input/DefaultRun.json";
+const std::filesystem::path kInputMaps = "input/InputMaps.json";
 
 bool IsWholeNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
@@ -61,6 +63,16 @@ std::string CheckFolderName(const std::string& text) {
     return text.empty() ? "the folder name is empty; leave --data-dir out for the default folder" : "";
 }
 
+// The keys of the game's input maps, for the help; a help without them when the maps cannot be read.
+std::string KeysHelp(const std::filesystem::path& inputMaps) {
+    try {
+        return "Keys (from " + inputMaps.string() + "; Ctrl+Q quits, a click presses a button):\n" +
+               input::DescribeKeys(input::LoadInputConfig(inputMaps));
+    } catch (const input::InputDataError& error) {
+        return std::string("Keys: ") + error.what() + "\n";
+    }
+}
+
 std::uint64_t DrawSeed() {
     std::random_device device;
     const std::uint64_t high = device();
@@ -72,6 +84,7 @@ std::uint64_t DrawSeed() {
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, const CommandLineDefaults& defaults,
                                    std::ostream& out, std::ostream& err) {
     CLI::App cli{"crowd: plays whole crowd matches on the demo city, in a window or headless"};
+    cli.footer([inputMaps = defaults.assetsFolder / kInputMaps] { return KeysHelp(inputMaps); });
     RunOptions run;
     run.host.assetsFolder = defaults.assetsFolder;
     const std::filesystem::path defaultRun = defaults.assetsFolder / kDefaultRun;

@@ -122,6 +122,8 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     _loadingScene->Start();
     auto bus = _application.Resolve<signals::SignalBus>();
     _matches = std::make_unique<MatchProgress>(*bus);
+    // The keys' hints are written before anything shows the frame.
+    _engine.AddHook(engine::FramePhase::Present, [this] { _input.screenKeys().ShowHints(); });
     if (out) {
         bus->Declare<PlayerKilledSignal>();  // the game scene declares it again when it comes
         _printer = std::make_unique<MatchPrinter>(Contexts::sharedInstance(), *bus, *out);

@@ -70,6 +70,9 @@ public:
 
     engine::Engine& engine() { return _engine; }
     input::InputManager& inputManager() { return _input.manager(); }
+    render::ScreenKeys& screenKeys() { return _input.screenKeys(); }
+    // The terminal's keyboard when the player plays from it; nullptr otherwise.
+    input::KeyboardDevice* terminalKeyboard() { return _input.keyboard(); }
     const SettingsAsset& settings() const { return _settings; }
     di::Container& application() { return _application; }
     // The game scene's container; nullptr until the game scene has loaded.

@@ -8,6 +8,7 @@
 #include "app/StopRequest.h"
 #include "game/ecs/Contexts.h"
 #include "platform/engine/Console.h"
+#include "platform/input/KeyboardDevice.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/ScreenTaps.h"
 #include "platform/render/TerminalScreen.h"
@@ -24,6 +25,8 @@ GameView::GameView(GameHost& host, ViewSetup setup)
       _target(_image, _fonts) {
     _interface.spriteColors(render::SpriteColors::Load(_host.engine().resources()));
     _gridInterface.spriteColors(render::SpriteColors::Load(_host.engine().resources()));
+    _interface.focus(&_host.screenKeys().focus());
+    _gridInterface.focus(&_host.screenKeys().focus());
     std::stable_sort(_setup.screenshots.begin(), _setup.screenshots.end(),
                      [](const Screenshot& a, const Screenshot& b) { return a.at < b.at; });
     if (_setup.window) {
@@ -34,6 +37,9 @@ GameView::GameView(GameHost& host, ViewSetup setup)
         if (!_setup.screenshots.empty())
             _shown = std::make_unique<render::Image>(kWidth, kHeight);
     }
+    if (_setup.terminal != nullptr && _host.terminalKeyboard() != nullptr)
+        _terminalTaps = std::make_unique<render::ScreenTaps>(_gridInterface, _host.inputManager(),
+                                                             *_host.terminalKeyboard());
     _hook = _host.engine().AddHook(engine::FramePhase::Present, [this] { Present(); });
 }
 
@@ -80,6 +86,11 @@ void GameView::DrawTerminal() {
         _grid.emplace(columns, rows);
     _scene.Draw(*_grid, _names.Collect());
     _gridInterface.Draw(*_grid);
+    if (_terminalTaps) {  // worked against this drawing, as in the window
+        if (const auto click = _host.terminalKeyboard()->TakeClick())
+            _terminalTaps->Tap(
+                {static_cast<float>(click->column) + 0.5f, static_cast<float>(click->row) + 0.5f});
+    }
     _setup.terminal->Show(*_grid, printed);
 }
 

@@ -44,7 +44,8 @@ struct ViewSetup {
 // What a person sees of the game: the scene and the screens' canvases. With a window, every frame
 // is drawn and shown in it, its keys, mouse and touches are the player's input, and a click or a
 // tap works the button or input field under it (ScreenTaps). In a terminal, the view is drawn as characters
-// several times a second. The pictures asked for are written when their time comes (what the window shows,
+// several times a second, and a mouse click, where the terminal reports one, taps like a click in the
+// window. The pictures asked for are written when their time comes (what the window shows,
 // read back from it, when there is one); once the last is written, the run is over.
 class GameView {
 public:
@@ -82,7 +83,8 @@ private:
     std::unique_ptr<render::WindowInput> _windowInput;
     std::unique_ptr<render::Window> _window;
     std::unique_ptr<render::ScreenTaps> _taps;
-    std::unique_ptr<render::Image> _shown;  // the window's picture, read back for a screenshot
+    std::unique_ptr<render::ScreenTaps> _terminalTaps;  // clicks in a terminal that reports them
+    std::unique_ptr<render::Image> _shown;              // the window's picture, read back for a screenshot
     std::optional<render::CharacterGrid> _grid;
     render::InterfaceRenderer _gridInterface;
     double _nextTerminalFrame = 0.0;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/StopRequest.h"
-#include "platform/engine/ui/TextInputField.h"
 #include "platform/input/InputConfig.h"
 #include "platform/input/KeyboardDevice.h"
 #include "platform/input/RawTerminal.h"
@@ -64,8 +63,7 @@ void PlayerInput::Update(double now) {
         _keyboard->Feed(bytes);
     }
     _manager.Update(now);
-    if (engine::TextInputField* field = engine::TextInputField::focused())
-        field->Type(_manager.typedText());
+    _screenKeys.Update();
     if (_script) {
         for (const std::string& path : _script->TakeClicks())
             if (_onClick)

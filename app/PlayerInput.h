@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/ScreenKeys.h"
 #include "platform/input/InputManager.h"
 
 namespace input {
@@ -37,10 +38,15 @@ public:
     ~PlayerInput();
 
     input::InputManager& manager() { return _manager; }
+    // What the keys do on the screens; its hints are written by whoever shows the frame.
+    render::ScreenKeys& screenKeys() { return _screenKeys; }
+    // The terminal's keyboard (its mouse clicks included); nullptr when the player is no keyboard.
+    input::KeyboardDevice* keyboard() { return _keyboard.get(); }
 
     // Once per frame, before anything asks for input: the bytes the terminal sent (Ctrl+Q among
-    // them requests the run's stop), then the devices; the text typed goes to the input field that
-    // has the focus, and the script's button clicks to `onClick`.
+    // them requests the run's stop), then the devices; then the keys work the screens (the text
+    // typed goes to the input field that has the focus), and the script's button clicks go to
+    // `onClick`.
     void Update(double now);
 
     // Receives the path of each button a script clicks.
@@ -48,6 +54,7 @@ public:
 
 private:
     input::InputManager _manager;
+    render::ScreenKeys _screenKeys{_manager};
     std::unique_ptr<input::RawTerminal> _terminal;
     std::unique_ptr<input::KeyboardDevice> _keyboard;
     std::unique_ptr<input::ScriptedDevice> _script;

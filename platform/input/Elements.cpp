@@ -20,6 +20,17 @@ std::span<const std::string_view, kKeyCount> KeyNames() {
     return kKeyNames;
 }
 
+std::string_view KeyLabel(int key) {
+    const std::string_view name = kKeyNames.at(static_cast<std::size_t>(key));
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kShownAs = {
+        {{"Up", "\u2191"}, {"Down", "\u2193"}, {"Left", "\u2190"}, {"Right", "\u2192"}, {"Escape", "Esc"}}};
+    for (const auto& [shownName, label] : kShownAs) {
+        if (shownName == name)
+            return label;
+    }
+    return name;
+}
+
 ElementTable::ElementTable() {
     for (std::string_view key : kKeyNames)
         Add(std::string(key), ElementKind::Key);
@@ -41,9 +52,12 @@ int ElementTable::Find(std::string_view name) const {
 ElementStates::ElementStates(int count)
     : _down(static_cast<std::size_t>(count)),
       _downBefore(static_cast<std::size_t>(count)),
+      _heldBack(static_cast<std::size_t>(count)),
       _values(static_cast<std::size_t>(count)) {}
 
 void ElementStates::BeginFrame() {
+    for (std::size_t i = 0; i < _down.size(); ++i)
+        _heldBack[i] &= _down[i];  // a key that was up last frame is no longer held back
     _downBefore.swap(_down);
     std::fill(_down.begin(), _down.end(), std::uint8_t{0});
     std::fill(_values.begin(), _values.end(), 0.0f);

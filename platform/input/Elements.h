@@ -15,6 +15,8 @@ enum class ElementKind : std::uint8_t { Key, Analog };
 // index in every ElementTable.
 inline constexpr int kKeyCount = 45;
 std::span<const std::string_view, kKeyCount> KeyNames();
+// How a key is shown to a person: its name, the arrows as arrows and Escape as "Esc".
+std::string_view KeyLabel(int key);
 
 // The two analog elements of a stick, written by devices that have one; they follow the keys.
 inline constexpr std::string_view kStickX = "StickX";
@@ -53,10 +55,14 @@ public:
     // Several writers of one analog element: the value farthest from zero wins.
     void SetAnalog(int element, float value);
 
+    // Keeps a key's press from everything that asks for it: the key reads as up until a frame in
+    // which it is up (a key held on does not go down again), so whoever took the press has it alone.
+    void HoldBack(int element) { _heldBack[Index(element)] = 1; }
+
     void AppendTypedText(std::string_view edits) { _typedText.append(edits); }
     const std::string& typedText() const { return _typedText; }
 
-    bool IsDown(int element) const { return _down[Index(element)] != 0; }
+    bool IsDown(int element) const { return _down[Index(element)] != 0 && _heldBack[Index(element)] == 0; }
     bool WentDown(int element) const { return IsDown(element) && _downBefore[Index(element)] == 0; }
     float Value(int element) const { return _values[Index(element)]; }
 
@@ -65,6 +71,7 @@ private:
 
     std::vector<std::uint8_t> _down;
     std::vector<std::uint8_t> _downBefore;
+    std::vector<std::uint8_t> _heldBack;
     std::vector<float> _values;
     std::string _typedText;
 };

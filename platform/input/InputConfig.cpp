@@ -93,6 +93,38 @@ private:
     const ElementTable& _elements;
 };
 
+// The optional "hint" of each action.
+void ReadActionHints(const JsonReader& reader, const Json& document, InputConfig& config) {
+    const Json& entries = reader.Array(document, "", "actions");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].contains("hint"))
+            config.actionHints.emplace(reader.Int(entries[i], Item("actions", i), "id"),
+                                       reader.String(entries[i], Item("actions", i), "hint"));
+    }
+}
+
+// The optional "screenKeys": {"next": [keys], "previous": [keys], "press": [keys]}.
+void ReadScreenKeys(const JsonReader& reader, const Json& document, InputConfig& config) {
+    if (!document.contains("screenKeys"))
+        return;
+    const Json& screenKeys = document["screenKeys"];
+    const auto read = [&](const char* role, std::vector<int>& keys) {
+        const Json& names = reader.Array(screenKeys, "screenKeys", role);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string path = std::string("screenKeys.") + Item(role, i);
+            if (!names[i].is_string())
+                reader.Fail(path, "must be a key's name");
+            const int key = config.elements.Find(names[i].get<std::string>());
+            if (key < 0 || config.elements.Kind(key) != ElementKind::Key)
+                reader.Fail(path, "must name a key");
+            keys.push_back(key);
+        }
+    };
+    read("next", config.screenKeys.next);
+    read("previous", config.screenKeys.previous);
+    read("press", config.screenKeys.press);
+}
+
 void ReadCustomControllers(const JsonReader& reader, const Json& document, InputConfig& config) {
     const Json& controllers = reader.Array(document, "", "customControllers");
     for (std::size_t c = 0; c < controllers.size(); ++c) {
@@ -128,6 +160,8 @@ InputConfig ParseInputConfig(const Json& document, const std::string& fileName) 
     MapReader maps(reader, document, config.elements);
     config.actionIds.insert(maps.actions().begin(), maps.actions().end());
     config.categoryIds.insert(maps.categories().begin(), maps.categories().end());
+    ReadActionHints(reader, document, config);
+    ReadScreenKeys(reader, document, config);
     const Json& entries = reader.Array(document, "", "maps");
     std::set<int> mapIds;
     for (std::size_t i = 0; i < entries.size(); ++i) {

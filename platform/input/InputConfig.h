@@ -44,6 +44,14 @@ struct CustomAxisData {
     int element = -1;  // the analog element the axis writes
 };
 
+// The keys that work the controls of the screen in front of the player, whatever map is enabled:
+// they move the focus to the next or the previous control, or press the focused one.
+struct ScreenKeysData {
+    std::vector<int> next;
+    std::vector<int> previous;
+    std::vector<int> press;
+};
+
 struct CustomControllerData {
     int id = 0;
     std::vector<CustomAxisData> axes;
@@ -57,8 +65,12 @@ struct InputConfig {
     std::map<std::string, int, std::less<>> actionIds;
     // The map categories' ids by name, for what watches the phases of a game (an input script).
     std::map<std::string, int, std::less<>> categoryIds;
+    // What each action does, in a word or two for the keys' hints ("steer"); by action id, for the
+    // actions the file gives one.
+    std::map<int, std::string> actionHints;
     std::vector<InputMapData> maps;
     std::vector<CustomControllerData> customControllers;
+    ScreenKeysData screenKeys;
     // A terminal reports presses but no releases: a key counts as held this long after its last press.
     double keyHoldSeconds = 0.5;
 };

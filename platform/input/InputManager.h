@@ -29,6 +29,9 @@ public:
 
     // The text typed in this frame, as an edit stream (see ElementStates).
     const std::string& typedText() const { return _states.typedText(); }
+    // This frame's elements, for what works the screens with keys before anything else asks for
+    // them (it may hold a key back, or press another).
+    ElementStates& states() { return _states; }
 
     // Reads every device and custom controller for the frame that starts at `now` (seconds).
     void Update(double now);

@@ -84,12 +84,47 @@ KeyDecoder::Decoded KeyDecoder::Step(unsigned char byte) {
             _state = State::Ground;
             return {PlainKey(byte)};  // Alt+key arrives as ESC and the key: it reads as the key, no text
         case State::Sequence:
+            if (byte == '<') {
+                _state = State::Mouse;
+                _mouse[0] = _mouse[1] = _mouse[2] = 0;
+                _mouseField = 0;
+                return {};
+            }
             if (byte >= 0x20 && byte <= 0x3f)  // parameter and intermediate bytes
                 return {};
             _state = State::Ground;
+            if (byte == 'M') {  // an old-form mouse report: three raw bytes follow
+                _state = State::OldMouse;
+                _oldMouseBytes = 3;
+                return {};
+            }
             return {byte >= 0x40 && byte <= 0x7e ? ArrowKey(byte) : -1};
+        case State::Mouse:
+            return StepMouse(byte);
+        case State::OldMouse:
+            if (--_oldMouseBytes == 0)
+                _state = State::Ground;
+            return {};
     }
     return {};
+}
+
+KeyDecoder::Decoded KeyDecoder::StepMouse(unsigned char byte) {
+    if (byte >= '0' && byte <= '9') {
+        int& number = _mouse[_mouseField];
+        number = std::min(number * 10 + (byte - '0'), kLargestNumber);
+        return {};
+    }
+    if (byte == ';') {
+        _mouseField = std::min(_mouseField + 1, 2);
+        return {};
+    }
+    if (byte >= 0x20 && byte <= 0x3f)
+        return {};
+    _state = State::Ground;
+    // The left button (0) let go, with no modifier and no motion, on a cell of the screen.
+    const bool click = byte == 'm' && _mouseField == 2 && _mouse[0] == 0 && _mouse[1] > 0 && _mouse[2] > 0;
+    return {-1, 0, click};
 }
 
 }  // namespace input

@@ -11,7 +11,13 @@ KeyboardDevice::KeyboardDevice(const InputConfig& config)
 
 void KeyboardDevice::Feed(std::string_view bytes) {
     _decoder.Feed(
-        bytes, [this](int key) { Pressed(key); }, [this](char text) { _typed.push_back(text); });
+        bytes, [this](int key) { Pressed(key); }, [this](char text) { _typed.push_back(text); },
+        [this](KeyDecoder::Click click) { _click = click; });
+}
+
+void KeyboardDevice::PressKey(int key) {
+    if (key >= 0 && key < kKeyCount)
+        Pressed(key);
 }
 
 void KeyboardDevice::Write(double now, ElementStates& states) {

@@ -53,15 +53,12 @@ bool Player::GetButtonDown(int actionId) const {
 }
 
 int Player::KeyOf(int actionId) const {
-    for (std::size_t i = 0; i < _config.maps.size(); ++i) {
-        if (!_mapEnabled[i])
-            continue;
-        for (const ButtonBinding& binding : _config.maps[i].buttons) {
-            if (binding.action == actionId)
-                return binding.element;
-        }
-    }
-    return -1;
+    int first = -1;
+    ForEachKeyOf(actionId, [&first](int key) {
+        if (first < 0)
+            first = key;
+    });
+    return first;
 }
 
 float Player::GetAxis(int actionId) const {

@@ -30,6 +30,28 @@ public:
     bool GetButtonDown(int actionId) const;
     // The first key that presses the action in an enabled map; -1 when none does.
     int KeyOf(int actionId) const;
+    // Calls `visit(key)` for every key that presses the action in an enabled map.
+    template <class Visit>
+    void ForEachKeyOf(int actionId, Visit&& visit) const {
+        for (std::size_t i = 0; i < _config.maps.size(); ++i) {
+            if (!_mapEnabled[i])
+                continue;
+            for (const ButtonBinding& binding : _config.maps[i].buttons) {
+                if (binding.action == actionId)
+                    visit(binding.element);
+            }
+        }
+    }
+    // The axes of the enabled maps.
+    template <class Visit>
+    void ForEachEnabledAxis(Visit&& visit) const {
+        for (std::size_t i = 0; i < _config.maps.size(); ++i) {
+            if (!_mapEnabled[i])
+                continue;
+            for (const AxisBinding& binding : _config.maps[i].axes)
+                visit(binding);
+        }
+    }
     // The action's axis value, -1 to 1; of several bindings the one farthest from zero.
     float GetAxis(int actionId) const;
 

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/ScreenFocus.h"
 #include "platform/engine/ui/TextInputField.h"
 #include "platform/engine/ui/TextLabel.h"
 
@@ -22,6 +23,8 @@ constexpr float kTextFill = 0.7f;     // the share of a rectangle's height that 
 constexpr float kSmallestText = 6.0f;
 constexpr float kRim = 0.12f;  // a button's rim, as a share of its shorter side
 constexpr float kCaretCharacter = 0.3f;
+constexpr engine::Color kFocusColor{1.0f, 0.82f, 0.1f, 1.0f};
+constexpr float kFocusFrame = 0.1f;  // the focus frame's width, as a share of the control's shorter side
 
 engine::Color Faded(engine::Color color, float alpha) {
     color.a *= alpha;
@@ -39,45 +42,13 @@ ScreenRect Inset(const ScreenRect& rect, float by) {
 
 }  // namespace
 
-InterfaceRenderer::Order InterfaceRenderer::OrderOf(const engine::SceneObject& object) {
-    std::array<const engine::SceneObject*, Order::kDepth + 1> chain{};
-    std::size_t depth = 0;
-    for (const engine::SceneObject* at = &object; at != nullptr && depth < chain.size(); at = at->parent())
-        chain[depth++] = at;
-    Order order;
-    const engine::Scene* scene = object.scene();
-    const engine::SceneObject* root = chain[depth - 1];
-    std::size_t slot = 0;
-    if (scene != nullptr) {
-        for (std::size_t i = 0; i < scene->rootCount(); ++i) {
-            if (&scene->root(i) == root)
-                order.places[slot] = static_cast<std::uint32_t>(i);
-        }
-    }
-    for (std::size_t level = depth - 1; level > 0 && ++slot < order.places.size(); --level) {
-        const engine::SceneObject& parent = *chain[level];
-        for (std::size_t i = 0; i < parent.childCount(); ++i) {
-            if (&parent.child(i) == chain[level - 1])
-                order.places[slot] = static_cast<std::uint32_t>(i);
-        }
-    }
-    return order;
-}
-
 void InterfaceRenderer::Draw(DrawTarget& target) {
-    _buttons.clear();
-    _fields.clear();
-    _layers.clear();
-    engine::Canvas::shown().ForEach([this](const engine::Canvas& canvas) {
-        _layers.push_back({canvas.sortingOrder(), OrderOf(canvas.sceneObject()), &canvas});
-    });
-    std::sort(_layers.begin(), _layers.end(), [](const Layer& a, const Layer& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
-    });
+    _hits.clear();
+    _order.Refresh();
     const auto width = static_cast<float>(target.width());
     const auto height = static_cast<float>(target.height());
-    for (const Layer& layer : _layers) {
-        const engine::SceneObject& root = layer.canvas->sceneObject();
+    for (const engine::Canvas* canvas : _order.canvases()) {
+        const engine::SceneObject& root = canvas->sceneObject();
         const auto* rect = root.GetComponent<engine::RectTransform>();
         engine::Vector2 reference{width, height * target.unitAspect()};
         if (rect != nullptr && rect->width() > 0.0f && rect->height() > 0.0f)
@@ -88,14 +59,14 @@ void InterfaceRenderer::Draw(DrawTarget& target) {
         const ScreenRect whole{(width - reference.x * scale.x) * 0.5f,
                                (height - reference.y * scale.y) * 0.5f, reference.x * scale.x,
                                reference.y * scale.y};
-        DrawObject(target, root, whole, scale, 1.0f, true);
+        DrawObject(target, root, whole, scale, 1.0f, true, {});
     }
 }
 
 // A canvas below another is drawn on its own, in its own place in the order.
 void InterfaceRenderer::DrawObject(DrawTarget& target, const engine::SceneObject& object,
                                    const ScreenRect& parent, const Scale& scale, float alpha,
-                                   bool isCanvasRoot) {
+                                   bool isCanvasRoot, Owner owner) {
     if (!object.activeInHierarchy() || (!isCanvasRoot && object.GetComponent<engine::Canvas>() != nullptr))
         return;
     if (const auto* group = object.GetComponent<engine::CanvasGroup>(); group != nullptr && group->enabled())
@@ -120,23 +91,37 @@ void InterfaceRenderer::DrawObject(DrawTarget& target, const engine::SceneObject
         button != nullptr && button->isActiveAndEnabled()) {
         // A button's own image is its face (a skin cell shows its skin); otherwise it is blue.
         const engine::Color face = image != nullptr ? _sprites.Of(image->sprite()) : kButtonColor;
+        FrameIfFocused(target, *button, box, alpha);
         target.FillPanel(box, Faded(Darker(face), alpha));
         target.FillPanel(Inset(box, std::min(box.width, box.height) * kRim), Faded(face, alpha));
-        _buttons.push_back({box, button});
+        owner = {button, nullptr};
+        _hits.push_back({box, owner});
     } else if (image != nullptr) {
         target.FillPanel(box, Faded(_sprites.Of(image->sprite()), alpha));
+        _hits.push_back({box, owner});
     }
     if (auto* field = object.GetComponent<engine::TextInputField>();
         field != nullptr && field->isActiveAndEnabled()) {
+        FrameIfFocused(target, *field, box, alpha);
         target.FillPanel(box, Faded(kFieldColor, alpha));
         DrawText(target, box, field->text(), kFieldTextColor, alpha, field->isFocused() ? field : nullptr);
-        _fields.push_back({box, field});
+        owner = {nullptr, field};
+        _hits.push_back({box, owner});
     }
     if (const auto* label = object.GetComponent<engine::TextLabel>();
         label != nullptr && label->isActiveAndEnabled())
         DrawText(target, box, label->text(), label->color(), alpha, nullptr);
     for (std::size_t i = 0; i < object.childCount(); ++i)
-        DrawObject(target, object.child(i), box, scale, alpha, false);
+        DrawObject(target, object.child(i), box, scale, alpha, false, owner);
+}
+
+// The selected control stands in a frame a little larger than itself.
+void InterfaceRenderer::FrameIfFocused(DrawTarget& target, const engine::Component& control,
+                                       const ScreenRect& box, float alpha) {
+    if (_focus == nullptr || !_focus->IsSelected(control))
+        return;
+    const float by = std::max(std::min(box.width, box.height) * kFocusFrame, 1.0f);
+    target.FillPanel(Inset(box, -by), Faded(kFocusColor, alpha));
 }
 
 // The text is centred in `box` on one line per line break, as large as the box allows.
@@ -172,20 +157,22 @@ void InterfaceRenderer::DrawText(DrawTarget& target, const ScreenRect& box, std:
     }
 }
 
-const engine::Button* InterfaceRenderer::ButtonAt(engine::Vector2 point) const {
-    for (auto hit = _buttons.rbegin(); hit != _buttons.rend(); ++hit) {
+const InterfaceRenderer::Hit* InterfaceRenderer::HitAt(engine::Vector2 point) const {
+    for (auto hit = _hits.rbegin(); hit != _hits.rend(); ++hit) {
         if (hit->rect.Contains(point))
-            return hit->part;
+            return &*hit;
     }
     return nullptr;
 }
 
+const engine::Button* InterfaceRenderer::ButtonAt(engine::Vector2 point) const {
+    const Hit* hit = HitAt(point);
+    return hit != nullptr ? hit->owner.button : nullptr;
+}
+
 engine::TextInputField* InterfaceRenderer::FieldAt(engine::Vector2 point) const {
-    for (auto hit = _fields.rbegin(); hit != _fields.rend(); ++hit) {
-        if (hit->rect.Contains(point))
-            return hit->part;
-    }
-    return nullptr;
+    const Hit* hit = HitAt(point);
+    return hit != nullptr ? hit->owner.field : nullptr;
 }
 
 }  // namespace render

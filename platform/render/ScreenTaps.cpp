@@ -3,13 +3,14 @@
 #include "platform/engine/Console.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/TextInputField.h"
+#include "platform/input/IKeyPresser.h"
 #include "platform/input/InputManager.h"
 #include "platform/render/InterfaceRenderer.h"
-#include "platform/render/WindowInput.h"
 
 namespace render {
 
-ScreenTaps::ScreenTaps(const InterfaceRenderer& interface, input::InputManager& input, WindowInput& device)
+ScreenTaps::ScreenTaps(const InterfaceRenderer& interface, input::InputManager& input,
+                       input::IKeyPresser& device)
     : _interface(interface), _input(input), _device(device) {}
 
 void ScreenTaps::Tap(engine::Vector2 at) const {

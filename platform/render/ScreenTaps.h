@@ -3,13 +3,13 @@
 #include "platform/engine/Math.h"
 
 namespace input {
+class IKeyPresser;
 class InputManager;
 }  // namespace input
 
 namespace render {
 
 class InterfaceRenderer;
-class WindowInput;
 
 // What a tap or a click on the drawn screens does. The input field under it takes the focus. The
 // button under it presses its input action, through the key that the enabled input map binds to
@@ -19,14 +19,15 @@ class WindowInput;
 // everything drawn is still there.
 class ScreenTaps {
 public:
-    ScreenTaps(const InterfaceRenderer& interface, input::InputManager& input, WindowInput& device);
+    // `device` is the one tapped on (a window, a terminal), whose key a button presses.
+    ScreenTaps(const InterfaceRenderer& interface, input::InputManager& input, input::IKeyPresser& device);
 
     void Tap(engine::Vector2 at) const;
 
 private:
     const InterfaceRenderer& _interface;
     input::InputManager& _input;
-    WindowInput& _device;
+    input::IKeyPresser& _device;
 };
 
 }  // namespace render

@@ -12,8 +12,9 @@
 namespace render {
 namespace {
 
-constexpr char kEnter[] = "\x1b[?1049h\x1b[?25l\x1b[2J";
-constexpr char kLeave[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+// The alternate screen without a cursor, reporting mouse presses and releases in the extended form.
+constexpr char kEnter[] = "\x1b[?1049h\x1b[?25l\x1b[2J\x1b[?1000h\x1b[?1006h";
+constexpr char kLeave[] = "\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?25h\x1b[?1049l";
 
 // What a signal handler needs to give the terminal back; written before the handlers go in.
 int g_fd = -1;

@@ -8,6 +8,7 @@
 #include "platform/engine/Math.h"
 #include "platform/input/Elements.h"
 #include "platform/input/IInputDevice.h"
+#include "platform/input/IKeyPresser.h"
 #include "platform/render/Letterbox.h"
 
 union SDL_Event;
@@ -20,7 +21,7 @@ namespace render {
 // deflection at kFullStickDrag pixels of the picture, upwards on the screen being forwards. A press
 // that is let go within kTapDistance of where it began is a tap (a click) at that place. Typed
 // text is handed on as the frame's edit stream (Backspace erases, Enter ends the edit).
-class WindowInput final : public input::IInputDevice {
+class WindowInput final : public input::IInputDevice, public input::IKeyPresser {
 public:
     static constexpr float kFullStickDrag = 80.0f;
     static constexpr float kTapDistance = 8.0f;
@@ -37,7 +38,7 @@ public:
     // The place of a tap since the last call, once; none when there was none.
     std::optional<engine::Vector2> TakeTap();
     // Presses `key` for the next frame, as if it had been typed.
-    void PressKey(int key);
+    void PressKey(int key) override;
     // Whether Ctrl+Q was pressed: it ends the run, as it does in the terminal.
     bool quitRequested() const { return _quitRequested; }
 

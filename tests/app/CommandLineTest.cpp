@@ -77,7 +77,10 @@ TEST(CommandLineTest, TheHelpGivesEachDefaultAsItIsUsed) {
     for (const std::string& shown : std::vector<std::string>{
              "until the player quits; otherwise 1)", "(default: drawn at random, and printed)",
              "(default: /home/someone/.local/share/crowd)",
-             "(default without a window: " + kScript.string() + ")", "Ctrl+Q"})
+             "(default without a window: " + kScript.string() + ")", "Ctrl+Q",
+             "Tab/Down/Right, Up/Left: move between the buttons",
+             "StartMenuMap: Enter StartGame, B StartBigger, R RateGame, K OpenSkins",
+             "GameMap: Left/Right HorizontalAxis"})
         EXPECT_NE(parsed.out.find(shown), std::string::npos) << shown << " in\n" << parsed.out;
 }
 

@@ -32,7 +32,8 @@ void ClickAt(int x, int y) {
 }
 
 // The game in a window at full speed, with short matches of three crowds; the script names the
-// player and starts each match, but leaves the end screens to the test's clicks.
+// player and starts each match (its first Enter claims the daily reward in front of the start
+// menu), but leaves the end screens to the test's clicks.
 TEST(GameWindowTest, ContinueAnswersAClickInAResizedWindowAndTheNextMatchStarts) {
     VirtualDisplay display;
     const std::optional<std::string> name = VirtualDisplay::Start(display, "1280x800");
@@ -48,7 +49,8 @@ TEST(GameWindowTest, ContinueAnswersAClickInAResizedWindowAndTheNextMatchStarts)
     options.input = {InputSource::Kind::Script, folder.Write("player.json", R"({"events": [
         {"on": "EnterNameFormMap", "at": 0.5, "type": "Ann"},
         {"on": "EnterNameFormMap", "at": 1.0, "press": "Enter"},
-        {"on": "StartMenuMap", "at": 1.0, "press": "Enter"}]})")};
+        {"on": "StartMenuMap", "at": 1.0, "press": "Enter"},
+        {"on": "StartMenuMap", "at": 3.0, "press": "Enter"}]})")};
     GameHost host(options, nullptr, [](SettingsAsset& settings) {
         settings.GeneralSettings.MatchTimeSeconds = 5.0f;
         settings.GeneralSettings.PlayerCount = 3;

@@ -31,12 +31,13 @@ HostOptions Options(const std::filesystem::path& data, const std::filesystem::pa
     return options;
 }
 
-// Names the player, starts every match, continues from either end screen and answers the rate
-// dialog.
+// Names the player, starts every match (the first Enter of the first claims the daily reward over
+// the start menu), continues from either end screen and answers the rate dialog.
 constexpr const char* kPlayerWhoGoesOn = R"({"events": [
     {"on": "EnterNameFormMap", "at": 0.5, "type": "Ann"},
     {"on": "EnterNameFormMap", "at": 1.0, "press": "Enter"},
     {"on": "StartMenuMap", "at": 1.0, "press": "Enter"},
+    {"on": "StartMenuMap", "at": 3.0, "press": "Enter"},
     {"on": "KilledMap", "at": 1.0, "press": "Enter"},
     {"on": "TimeoutMap", "at": 1.0, "press": "Enter"},
     {"on": "RateDialogMap", "at": 1.0, "press": "N"}]})";

@@ -71,7 +71,18 @@ void DailyRewardContext::ClaimCmd() {
         ItemClaimed();
 }
 
-void DailyRewardContext::DoubleCmd() {}
+// The video that doubles a due claim is there at once and watched to its end: the window's Double
+// button claims twice the amount. Nothing is due: nothing happens, as with a claim.
+void DailyRewardContext::DoubleCmd() {
+    if (!_isActive)
+        return;
+    if (!VideoAvailable()) {
+        NoVideo();
+        return;
+    }
+    ShowVideo();
+    OnDoubleClaimed();
+}
 
 void DailyRewardContext::NotifyRetentionStreak() {
     _signalBus.Fire(QuestItemSignal{kRetentionItem, SaturatingAdd(LastClaimedIndex(), 1)});

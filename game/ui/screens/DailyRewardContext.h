@@ -86,13 +86,14 @@ public:
     void OnAnimOver();
     // Claims today's reward when a check found it due; does nothing otherwise.
     void ClaimCmd();
+    // The same with twice the amount, after the video (which the stand-in shows at once).
     void DoubleCmd();
 
     // Reports "Retention" with the stored streak: the index of the last claimed day plus one.
     void NotifyRetentionStreak();
 
 private:
-    friend class DailyRewardContextTest;  // the video path, which nothing calls yet
+    friend class DailyRewardContextTest;  // the error notice of the video path, which nothing raises
 
     static int LastClaimedIndex();
     static void LastClaimedIndex(int index);

@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/KeyHints.h"
 #include "platform/engine/ui/LocalizedLabel.h"
 #include "platform/engine/ui/TextInputField.h"
 #include "platform/engine/ui/TextLabel.h"
@@ -55,6 +56,12 @@ void RegisterUserInterfaceComponents(ComponentTypes& types) {
         label.color(fields.ReadColor("color", label.color()));
     });
     types.Register<LocalizedLabel>("LocalizedLabel", ReadLocalizedLabel);
+    types.Register<KeyHints>("KeyHints", [](KeyHints& hints, const FieldReader& fields) {
+        auto* label = hints.sceneObject().GetComponent<TextLabel>();
+        if (label == nullptr)
+            fields.Fail("KeyHints", "the keys' hints need a TextLabel on their object");
+        hints.label(*label);
+    });
     types.Register<TextInputField>("TextInputField", [](TextInputField& field, const FieldReader& fields) {
         field.text(fields.ReadString("text", ""));
     });

@@ -54,11 +54,28 @@ INSTANTIATE_TEST_SUITE_P(
                   [](json& d) { d["maps"][0]["id"] = 18446744073709551615u; }},
         BadConfig{"keyHoldSeconds must be above 0 and at most 10", [](json& d) { d["keyHoldSeconds"] = 0; }},
         BadConfig{"keyHoldSeconds must be above 0 and at most 10",
-                  [](json& d) { d["keyHoldSeconds"] = 1e300; }}));
+                  [](json& d) { d["keyHoldSeconds"] = 1e300; }},
+        BadConfig{
+            "screenKeys.press[0] must name a key",
+            [](json& d) {
+                d["screenKeys"] = {{"next", {"Tab"}}, {"previous", json::array()}, {"press", {"StickX"}}};
+            }},
+        BadConfig{
+            "screenKeys.next[0] must be a key's name",
+            [](json& d) {
+                d["screenKeys"] = {{"next", {7}}, {"previous", json::array()}, {"press", json::array()}};
+            }},
+        BadConfig{"screenKeys.previous is missing",
+                  [](json& d) {
+                      d["screenKeys"] = {{"next", json::array()}, {"press", json::array()}};
+                  }},
+        BadConfig{"actions[0].hint must be a string", [](json& d) { d["actions"][0]["hint"] = 3; }}));
 
 TEST(InputConfigTest, TheGamesMapsLoad) {
     InputConfig config = LoadInputConfig(CROWD_SOURCE_DIR "/assets/input/InputMaps.json");
     EXPECT_EQ(config.maps.size(), 7u);
+    EXPECT_EQ(config.screenKeys.press.size(), 2u) << "Enter and Space press the focused control";
+    EXPECT_EQ(config.actionHints.at(config.actionIds.at("HorizontalAxis")), "steer");
     EXPECT_THROW(LoadInputConfig("no-such-file.json"), InputDataError);
 }
 

@@ -62,5 +62,40 @@ TEST(KeyDecoderTextTest, TypedBytesOutsideSequencesAreText) {
     EXPECT_EQ(keys, 7);                  // Z, O, Up, K, Backspace, Enter, Tab
 }
 
+struct MouseCase {
+    const char* what;
+    std::vector<std::string> chunks;
+    std::vector<std::pair<int, int>> clicks;  // column, row
+    std::string typed;
+};
+
+class KeyDecoderMouseTest : public ::testing::TestWithParam<MouseCase> {};
+
+// A report is never keys or text, whatever it holds; only a release of the left button clicks.
+TEST_P(KeyDecoderMouseTest, ALeftButtonsReleaseClicksItsCell) {
+    KeyDecoder decoder;
+    std::vector<std::pair<int, int>> clicks;
+    std::string typed;
+    for (const std::string& chunk : GetParam().chunks)
+        decoder.Feed(
+            chunk,
+            [&](int key) { typed += "<" + std::string(KeyNames()[static_cast<std::size_t>(key)]) + ">"; },
+            [&](char c) { typed.push_back(c); },
+            [&](KeyDecoder::Click click) { clicks.emplace_back(click.column, click.row); });
+    EXPECT_EQ(clicks, GetParam().clicks) << GetParam().what;
+    EXPECT_EQ(typed, GetParam().typed) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyDecoderMouseTest,
+    ::testing::Values(MouseCase{"press and release", {"\x1b[<0;12;5M\x1b[<0;12;5mk"}, {{11, 4}}, "<K>k"},
+                      MouseCase{"split over reads", {"\x1b[<0;3", ";9", "m"}, {{2, 8}}, ""},
+                      MouseCase{"the right button and a drag do not click",
+                                {"\x1b[<2;3;3m\x1b[<32;3;3m\x1b[<0;3;3M"},
+                                {},
+                                ""},
+                      MouseCase{"huge numbers stop growing", {"\x1b[<0;99999999999;1m"}, {{99999, 0}}, ""},
+                      MouseCase{"the old form is skipped whole", {"\x1b[M !!a"}, {}, "<A>a"}));
+
 }  // namespace
 }  // namespace input

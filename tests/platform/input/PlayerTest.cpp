@@ -74,6 +74,21 @@ TEST_F(PlayerTest, AButtonGoesDownOnlyInTheFrameItsKeyGoesDown) {
     EXPECT_TRUE(player().GetButtonDown(kGo));
 }
 
+TEST_F(PlayerTest, AKeyHeldBackStaysUpUntilItIsLetGoAndPressedAgain) {
+    player().SetMapsEnabled(true, 1);
+    device.keys = {kEnter};
+    Frame();
+    manager.states().HoldBack(kEnter);
+    EXPECT_FALSE(player().GetButtonDown(kGo));
+    Frame();  // still held: it does not go down again
+    EXPECT_FALSE(player().GetButtonDown(kGo));
+    device.keys = {};
+    Frame();
+    device.keys = {kEnter};
+    Frame();
+    EXPECT_TRUE(player().GetButtonDown(kGo));
+}
+
 TEST_F(PlayerTest, AnswersFollowTheMapsEnabledWhenAsked) {
     device.keys = {kEnter};
     Frame();

@@ -130,6 +130,32 @@ TEST_F(InterfaceRendererTest, AClickFindsTheTopmostButtonOrFieldDrawnThere) {
     EXPECT_EQ(interface.ButtonAt({2.0f, 2.0f}), nullptr);
 }
 
+TEST_F(InterfaceRendererTest, APanelInFrontTakesAClickForItsButtonOrKeepsItFromWhatLiesUnder) {
+    engine::SceneObject& start = AddPart("Start", {0.0f, -40.0f}, {60.0f, 20.0f});
+    auto& button = start.AddComponent<engine::Button>();
+    button.action("StartGame");
+    engine::SceneObject& mark = small.scene.CreateObject("Mark", &start);  // an image on the button
+    mark.AddComponent<engine::RectTransform>().size({20.0f, 20.0f});
+    mark.AddComponent<engine::Image>().sprite({"Mark"});
+    engine::SceneObject& dialog = small.scene.CreateObject("Dialog");
+    dialog.AddComponent<engine::Canvas>().sortingOrder(1);
+    dialog.AddComponent<engine::RectTransform>().size({SmallScene::kWidth, SmallScene::kHeight});
+    engine::SceneObject& shade = small.scene.CreateObject("Shade", &dialog);
+    shade.AddComponent<engine::RectTransform>().size({SmallScene::kWidth, SmallScene::kHeight / 2.0f});
+    shade.transform().localPosition({0.0f, -SmallScene::kHeight / 4.0f, 0.0f});  // the lower half
+    shade.AddComponent<engine::Image>().sprite({"Shade"});
+    const engine::Vector2 centre{SmallScene::kWidth / 2.0f, SmallScene::kHeight / 2.0f};
+    const engine::Vector2 onTheButtonsSide = centre + engine::Vector2(25.0f, 40.0f);
+
+    dialog.SetActive(false);
+    Draw();
+    EXPECT_EQ(interface.ButtonAt(centre + engine::Vector2(0.0f, 40.0f)), &button) << "through its image";
+    EXPECT_EQ(interface.ButtonAt(onTheButtonsSide), &button);
+    dialog.SetActive(true);
+    Draw();
+    EXPECT_EQ(interface.ButtonAt(onTheButtonsSide), nullptr) << "the shade covers it";
+}
+
 TEST_F(InterfaceRendererTest, ARectangleWithItsPivotOnTheLeftEndGrowsFromThatEnd) {
     engine::SceneObject& bar = AddPart("Bar", {0.0f, 0.0f}, {100.0f, 10.0f});
     bar.AddComponent<engine::Image>().sprite({"Back"});
