@@ -99,9 +99,12 @@ function(crowd_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main crowd_warnings)
   target_compile_definitions(${name} PRIVATE CROWD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   crowd_use_precompiled_headers(${name} crowd_precompiled_test)
+  # A test is listed under its GoogleTest name (parameterised cases name themselves), not with its
+  # parameter's printed value.
   gtest_discover_tests(
     ${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "CROWD_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -131,7 +132,10 @@ TEST_P(StopSignalTest, EndsTheRunWithItsFilesSavedAndNoErrors) {
     EXPECT_EQ(nameSaved(), name) << "the name saved before the stop stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string("SIG") + ::sigabbrev_np(info.param);
+                         });
 
 struct QuitKey {
     const char* name;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "tests/TestNames.h"
 
 namespace crowd {
 namespace {
@@ -67,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--screenshot", "city.png", "--at", "nan"}, "\"nan\" is not a time of the run"},
         Refused{{"--screenshot", "city.png", "--at", "1e30"}, "\"1e30\" is not a time of the run"},
         Refused{{"--screenshot", "city.png", "--at", "-1"}, "use seconds from 0 to 1000000"},
-        Refused{{"--data-dir", ""}, "--data-dir: the folder name is empty"}));
+        Refused{{"--data-dir", ""}, "--data-dir: the folder name is empty"}),
+    [](const ::testing::TestParamInfo<Refused>& info) {
+        std::string words;  // the arguments, a path by its file name
+        for (const std::string& argument : info.param.arguments)
+            words += std::filesystem::path(argument).filename().string() + " ";
+        return test_names::Part(words);
+    });
 
 TEST(CommandLineTest, TheHelpGivesEachDefaultAsItIsUsed) {
     const Parsed parsed = Parse({"--help"});

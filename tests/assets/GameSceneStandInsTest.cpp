@@ -5,6 +5,7 @@
 
 #include "platform/engine/DataError.h"
 #include "platform/engine/SceneFileReader.h"
+#include "tests/TestNames.h"
 #include "tests/assets/GameDataTestSupport.h"
 
 namespace crowd::test_support {
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "CharViewConfigViewComponent._viewItems[0].Material"},
         BadComponent{R"({"type": "PlayerCharViews", "fields": {"_playerViews": [{"ViewType": "Default",
                          "Object": {"object": "A"}, "Color": [1, 1, 1], "Icon": "", "IsRewardForQuest": false}]}})",
-                     "PlayerCharViews._playerViews[0].QuestId"}));
+                     "PlayerCharViews._playerViews[0].QuestId"}),
+    test_names::ByFields<&BadComponent::field>{});
 
 }  // namespace
 }  // namespace crowd::test_support

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/binding/PropertyPath.h"
+#include "tests/TestNames.h"
 #include "tests/platform/binding/BindingTestSupport.h"
 
 namespace binding {
@@ -55,7 +56,8 @@ TEST_P(BadPathTest, IsRefusedWithTheReason) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, BadPathTest, ::testing::ValuesIn(kBadPaths));
+INSTANTIATE_TEST_SUITE_P(Paths, BadPathTest, ::testing::ValuesIn(kBadPaths),
+                         test_names::ByFields<&BadPath::path>{});
 
 TEST(PropertyPathTest, ACommandMustBeACommand) {
     EXPECT_THROW(PropertyPath("Title").CheckCommand(SchemaOf<Screen>()), PathError);

@@ -8,6 +8,7 @@
 #include "platform/engine/DataError.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneFileReader.h"
+#include "tests/TestNames.h"
 #include "tests/platform/binding/BindingTestSupport.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
@@ -173,7 +174,8 @@ TEST_P(BadViewTest, IsRefusedAtLoadNamingTheObjectAndThePath) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, BadViewTest, ::testing::ValuesIn(kBadViews));
+INSTANTIATE_TEST_SUITE_P(Views, BadViewTest, ::testing::ValuesIn(kBadViews),
+                         (test_names::ByFields<&BadView::field, &BadView::problem>{}));
 
 TEST_F(ViewBindingTest, AViewWithoutAHolderAboveIsRefused) {
     EXPECT_THROW(Load(R"({"objects": [{"name": "Lone", "components": [{"type": "TextLabel"},

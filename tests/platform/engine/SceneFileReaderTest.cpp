@@ -4,6 +4,7 @@
 #include "platform/engine/DataError.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneFileReader.h"
+#include "tests/TestNames.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 #include "tests/platform/engine/StandInScripts.h"
@@ -105,7 +106,9 @@ TEST_P(SceneFileReaderTest, RefusesBadDataNamingFileObjectAndField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BadFiles, SceneFileReaderTest, ::testing::ValuesIn(kBadFiles));
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, SceneFileReaderTest, ::testing::ValuesIn(kBadFiles),
+    (test_names::ByIndexAndFields<&BadFile::object, &BadFile::field, &BadFile::problem>{}));
 
 // Builds a scene whose one root has `depth` - 1 generations of children below it.
 std::string NestedScene(int depth) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "TestConfig.h"
+#include "tests/TestNames.h"
 
 namespace input {
 namespace {
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](json& d) {
                       d["screenKeys"] = {{"next", json::array()}, {"press", json::array()}};
                   }},
-        BadConfig{"actions[0].hint must be a string", [](json& d) { d["actions"][0]["hint"] = 3; }}));
+        BadConfig{"actions[0].hint must be a string", [](json& d) { d["actions"][0]["hint"] = 3; }}),
+    test_names::ByIndexAndFields<&BadConfig::expected>{});
 
 TEST(InputConfigTest, TheGamesMapsLoad) {
     InputConfig config = LoadInputConfig(CROWD_SOURCE_DIR "/assets/input/InputMaps.json");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/input/Elements.h"
+#include "tests/TestNames.h"
 
 namespace input {
 namespace {
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"escape, then an arrow", {"\x1b\x1b[A"}, {"Escape", "Up"}},
                       DecodeCase{"alt with a key reads as the key", {"\x1bk"}, {"K"}},
                       DecodeCase{"other sequences and bytes are dropped", {"\x1b[3~\x01", "!"}, {}},
-                      DecodeCase{"an unfinished sequence is dropped at the flush", {"\x1b[1;"}, {}}));
+                      DecodeCase{"an unfinished sequence is dropped at the flush", {"\x1b[1;"}, {}}),
+    test_names::ByFields<&DecodeCase::what>{});
 
 TEST(KeyDecoderTextTest, TypedBytesOutsideSequencesAreText) {
     KeyDecoder decoder;

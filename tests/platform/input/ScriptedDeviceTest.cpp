@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/input/Elements.h"
+#include "tests/TestNames.h"
 
 namespace input {
 namespace {
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"events": [{"at": 1, "click": ""}]})", "events[0].click must name"},
         BadScript{R"({"events": [{"at": 1, "on": "", "press": "Up"}]})", "events[0].on must name"},
         BadScript{R"({"events": [{"at": 1, "on": "Menu", "once": 1, "press": "Up"}]})", "events[0].once"},
-        BadScript{R"({"moves": []})", "events is missing"}));
+        BadScript{R"({"moves": []})", "events is missing"}),
+    test_names::ByIndexAndFields<&BadScript::expected>{});
 
 }  // namespace
 }  // namespace input

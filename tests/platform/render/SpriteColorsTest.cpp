@@ -11,6 +11,7 @@
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/DataError.h"
 #include "platform/engine/Resources.h"
+#include "tests/TestNames.h"
 
 namespace render {
 namespace {
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{R"({"Sprites": [{"Name": "A", "Color": [0, 0, 0]}, {"Name": "A", "Color": [1, 1, 1]}]})",
                  "Name", "already listed"},
         BadTable{R"({"Sprites": [{"Color": [0, 0, 0]}]})", "Name", "missing"},
-        BadTable{R"({"Sprites": {}})", "Sprites", ""}));
+        BadTable{R"({"Sprites": {}})", "Sprites", ""}),
+    (test_names::ByIndexAndFields<&BadTable::field, &BadTable::problem>{}));
 
 }  // namespace
 }  // namespace render

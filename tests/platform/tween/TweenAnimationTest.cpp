@@ -11,6 +11,7 @@
 #include "platform/engine/ui/ViewEvent.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/TweenComponents.h"
+#include "tests/TestNames.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
 namespace tween {
@@ -174,7 +175,8 @@ TEST_P(BadAnimationTest, IsRefusedNamingTheField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Animations, BadAnimationTest, ::testing::ValuesIn(kBadAnimations));
+INSTANTIATE_TEST_SUITE_P(Animations, BadAnimationTest, ::testing::ValuesIn(kBadAnimations),
+                         (test_names::ByFields<&BadAnimation::field, &BadAnimation::problem>{}));
 
 }  // namespace
 }  // namespace tween

@@ -131,7 +131,10 @@ TEST_P(TwoCrowdsOnePedestrianTest, ThePedestrianJoinsTheCrowdOfTheLaterTouchAndT
     EXPECT_EQ(QuestEventsHandler::Counter(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Order, TwoCrowdsOnePedestrianTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Order, TwoCrowdsOnePedestrianTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "BotTouchesLater" : "PlayerTouchesLater";
+                         });
 
 TEST_F(CharTriggerViewComponentTest, AMemberKeepsItsFirstToucherUntilAnyOfItsContactsEnds) {
     GameEntity& touched = WithTrigger(Follower(bot));

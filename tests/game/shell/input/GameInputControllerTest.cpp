@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/shell/input/InputConsts.h"
+#include "tests/TestNames.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 
 namespace crowd {
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
               [](auto& c) { c.OnContinueFromGameOver({}); },
               {"off", On(Category::StartMenuMap)}},
         Phase{"OpenSkinsAction", [](auto& c) { c.OnOpenSkins({}); }, {"off", On(Category::SelectSkinsMap)}},
-        Phase{"CloseSkinsAction", [](auto& c) { c.OnCloseSkins({}); }, {"off", On(Category::StartMenuMap)}}));
+        Phase{"CloseSkinsAction", [](auto& c) { c.OnCloseSkins({}); }, {"off", On(Category::StartMenuMap)}}),
+    test_names::ByFields<&Phase::signal>{});
 
 }  // namespace
 }  // namespace crowd

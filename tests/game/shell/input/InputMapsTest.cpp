@@ -6,6 +6,7 @@
 #include "InputStack.h"
 #include "game/shell/input/GameInputController.h"
 #include "game/shell/input/InputConsts.h"
+#include "tests/TestNames.h"
 
 namespace crowd {
 namespace {
@@ -43,6 +44,7 @@ std::vector<std::string> LiveActions(test_support::InputStack& input) {
 using Actions = std::vector<std::string>;
 
 struct PhaseMap {
+    const char* name;
     int category;
     Actions actions;
 };
@@ -57,14 +59,17 @@ TEST_P(InputMapsTest, EachPhaseHasItsButtons) {
 
 INSTANTIATE_TEST_SUITE_P(
     Categories, InputMapsTest,
-    ::testing::Values(PhaseMap{Category::EnterNameFormMap, {"SetName"}},
-                      PhaseMap{Category::StartMenuMap,
+    ::testing::Values(PhaseMap{"EnterNameFormMap", Category::EnterNameFormMap, {"SetName"}},
+                      PhaseMap{"StartMenuMap",
+                               Category::StartMenuMap,
                                {"StartGame", "StartBigger", "RateGame", "OpenSkins", "RentPlayer"}},
-                      PhaseMap{Category::SelectSkinsMap, {"ApplySelectedSkin", "CloseSkins"}},
-                      PhaseMap{Category::GameMap, {}},
-                      PhaseMap{Category::TimeoutMap, {"ContinueFromTimeout", "DoubleContinue"}},
-                      PhaseMap{Category::KilledMap, {"ContinueFromKilled"}},
-                      PhaseMap{Category::RateDialogMap, {"RateNow", "RateLater"}}));
+                      PhaseMap{
+                          "SelectSkinsMap", Category::SelectSkinsMap, {"ApplySelectedSkin", "CloseSkins"}},
+                      PhaseMap{"GameMap", Category::GameMap, {}},
+                      PhaseMap{"TimeoutMap", Category::TimeoutMap, {"ContinueFromTimeout", "DoubleContinue"}},
+                      PhaseMap{"KilledMap", Category::KilledMap, {"ContinueFromKilled"}},
+                      PhaseMap{"RateDialogMap", Category::RateDialogMap, {"RateNow", "RateLater"}}),
+    test_names::ByFields<&PhaseMap::name>{});
 
 TEST(InputMapsAxesTest, ArrowsAndWasdSteerOnlyInTheMatch) {
     test_support::InputStack input;

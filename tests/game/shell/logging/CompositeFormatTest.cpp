@@ -1,4 +1,5 @@
 #include "game/shell/logging/CompositeFormat.h"
+#include "tests/TestNames.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"{x}", "{x}"}, FormatCase{"{-1}", "{-1}"}, FormatCase{"{ 0}", "{ 0}"},
                       FormatCase{"{2}", "{2}"}, FormatCase{"{0:D2}", "{0:D2}"}, FormatCase{"{00}", "a"},
                       FormatCase{"{99999999999999999999}", "{99999999999999999999}"},
-                      FormatCase{"{{{0}}}", "{a}"}));
+                      FormatCase{"{{{0}}}", "{a}"}),
+    (test_names::ByIndexAndFields<&FormatCase::format, &FormatCase::expected>{}));
 
 TEST(FormatArgumentTest, NumbersAndBoolsTakeTheirPlainTextForm) {
     EXPECT_EQ(Format("{0} {1} {2} {3} {4} {5}", {-5, 4000000000u, 0.5f, 1e-05, true, 0.1f}),

@@ -55,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, LoggerFilterTest,
                                            FilterCase{LogLevel::Error, true, false, true},
                                            FilterCase{LogLevel::All, true, true, true},
                                            FilterCase{LogLevel::All, false, false, false},
-                                           FilterCase{LogLevel::Error, false, false, false}));
+                                           FilterCase{LogLevel::Error, false, false, false}),
+                         ([](const ::testing::TestParamInfo<FilterCase>& info) {
+                             const char* const levels[] = {"None", "Info", "Warning", "Error", "All"};
+                             return std::string(levels[static_cast<int>(info.param.level)]) +
+                                    (info.param.enabled ? "" : "Disabled");
+                         }));
 
 TEST(LoggerTest, NewLoggerIsEnabledAtLevelAll) {
     const DefaultLogger log("Fresh");

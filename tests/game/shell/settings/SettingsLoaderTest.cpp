@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/shell/settings/SettingsError.h"
+#include "tests/TestNames.h"
 
 namespace crowd {
 namespace {
@@ -121,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Edge{"/XpSettings/Xp/0", 1}, Edge{"/CrowdSettings/PlayerSpeed", 7},  // integer as number
                     Edge{"/GeneralSettings/MatchTimeSeconds", 14400}, Edge{"/SpawnerSettings/MaxCount", 0},
                     Edge{"/SpawnerSettings/InitialCount", 0}, Edge{"/CharPool/ObjectCount", 10000},
-                    Edge{"/ColorSettings/Colors/0", json::array({0, 0, 1, 1})}));
+                    Edge{"/ColorSettings/Colors/0", json::array({0, 0, 1, 1})}),
+    (test_names::ByFields<&Edge::pointer, &Edge::value>{}));
 
 struct Fault {
     const char* pointer;
@@ -135,6 +137,9 @@ void PrintTo(const Fault& fault, std::ostream* out) {
 }
 
 class SettingsFaultTest : public testing::TestWithParam<Fault> {};
+
+// A fault's case is named by the field and the problem.
+const auto kFaultName = (test_names::ByIndexAndFields<&Fault::field, &Fault::problem>{});
 
 TEST_P(SettingsFaultTest, StopsTheLoadNamingFileAndField) {
     const Fault& fault = GetParam();
@@ -156,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "missing"},
                     Fault{"/SceneData/0/SceneFiles/1/IsMain", std::nullopt,
                           "SceneData[0].SceneFiles[1].IsMain", "missing"},
-                    Fault{"/InputManagerTemplate", std::nullopt, "InputManagerTemplate", "missing"}));
+                    Fault{"/InputManagerTemplate", std::nullopt, "InputManagerTemplate", "missing"}),
+    kFaultName);
 
 INSTANTIATE_TEST_SUITE_P(
     WrongType, SettingsFaultTest,
@@ -174,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"/ColorSettings/Colors/1/2", "x", "ColorSettings.Colors[1][2]", "expected a number"},
         Fault{"/XpSettings/Xp/1", 3000000000LL, "XpSettings.Xp[1]", "is out of range"},
         Fault{"/XpSettings/Xp/1", -3000000000LL, "XpSettings.Xp[1]", "is out of range"},
-        Fault{"/CrowdSettings/PlayerSpeed", 1e39, "CrowdSettings.PlayerSpeed", "is out of range"}));
+        Fault{"/CrowdSettings/PlayerSpeed", 1e39, "CrowdSettings.PlayerSpeed", "is out of range"}),
+    kFaultName);
 
 INSTANTIATE_TEST_SUITE_P(
     CannotWork, SettingsFaultTest,
@@ -199,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"/SceneData/1/SceneFiles", json::array(), "SceneData[1].SceneFiles",
               "no file is marked IsMain"},
         Fault{"/SceneData/1/SceneName", "GameScene", "SceneData[1].SceneName",
-              "repeats the name of entry 0"}));
+              "repeats the name of entry 0"}),
+    kFaultName);
 
 // Values that pass a type check but break a match: each number has a range that the error names.
 INSTANTIATE_TEST_SUITE_P(
@@ -228,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
               "must be greater than 0 and at most 10000"},
         Fault{"/Markers/Markers/0/Size", -28, "Markers.Markers[0].Size",
               "must be greater than 0 and at most 10000"},
-        Fault{"/XpSettings/Xp/0", 2147483647, "XpSettings.Xp[0]", "must be from 1 to 1000000"}));
+        Fault{"/XpSettings/Xp/0", 2147483647, "XpSettings.Xp[0]", "must be from 1 to 1000000"}),
+    kFaultName);
 
 TEST(SettingsLoaderTest, ShippedAssetLoads) {
     const std::filesystem::path file = std::filesystem::path(CROWD_SOURCE_DIR) / "assets" / "settings.json";

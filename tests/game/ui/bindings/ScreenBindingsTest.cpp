@@ -17,6 +17,7 @@
 #include "platform/engine/ui/TextLabel.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/TweenComponents.h"
+#include "tests/TestNames.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
 namespace crowd {
@@ -156,7 +157,8 @@ TEST_P(TweenBindingTest, ActsOnTheValuesItTakes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bindings, TweenBindingTest, ::testing::ValuesIn(kTweenCases));
+INSTANTIATE_TEST_SUITE_P(Bindings, TweenBindingTest, ::testing::ValuesIn(kTweenCases),
+                         (test_names::ByFields<&TweenCase::binding, &TweenCase::value>{}));
 
 TEST_F(ScreenBindingsTest, TheOpenCloseBindingClosesFromWhereTheAnimationIs) {
     Load(R"({"name": "Window", "components": [{"type": "CanvasGroup"}, {"type": "TweenAnimation",

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/LocalizedLabel.h"
 #include "platform/engine/ui/TextInputField.h"
 #include "platform/engine/ui/TextLabel.h"
+#include "tests/TestNames.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
 namespace engine {
@@ -113,7 +114,8 @@ TEST_P(BadUserInterfacePartTest, IsRefusedNamingTheObjectAndField) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, BadUserInterfacePartTest, ::testing::ValuesIn(kBadParts));
+INSTANTIATE_TEST_SUITE_P(Parts, BadUserInterfacePartTest, ::testing::ValuesIn(kBadParts),
+                         (test_names::ByIndexAndFields<&BadPart::field, &BadPart::problem>{}));
 
 TEST_F(UserInterfaceComponentsTest, ALocalizedLabelShowsTheTermItIsGiven) {
     SceneFileContent content = Read(R"({"objects": [{"name": "Day", "components": [{"type": "TextLabel"},

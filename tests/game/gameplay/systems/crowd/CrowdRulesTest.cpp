@@ -91,7 +91,11 @@ TEST_P(CrowdSwitchTest, AFollowerSwitchesOnlyToAStrictlyBiggerCrowdAndTheTouchIs
 
 INSTANTIATE_TEST_SUITE_P(Counts, CrowdSwitchTest,
                          ::testing::Values(TouchCase{3, 2, true}, TouchCase{2, 2, false},
-                                           TouchCase{1, 2, false}));
+                                           TouchCase{1, 2, false}),
+                         [](const ::testing::TestParamInfo<TouchCase>& info) {
+                             return "Toucher" + std::to_string(info.param.touchingCrowd) + "Own" +
+                                    std::to_string(info.param.ownCrowd);
+                         });
 
 TEST_F(CrowdRulesTest, ATouchWithinTheOwnCrowdIsDroppedUnlessTheCrowdsIntervalRuns) {
     GameEntity& own = Leader("Own", 14, CharViewType::Ninja1);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "tests/TestNames.h"
 #include "tests/game/gameplay/systems/crowd/CrowdTestSupport.h"
 
 // Followers steering toward their leader (member 22). The leader stands at (5, 0, 5); the near,
@@ -80,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Distances, CrowdRadiusTest,
                          ::testing::Values(RadiusCase{1.0f, true, false}, RadiusCase{1.0f, false, false},
                                            RadiusCase{2.0f, true, true}, RadiusCase{3.0f, true, true},
                                            RadiusCase{3.0f, false, false}, RadiusCase{4.0f, false, false},
-                                           RadiusCase{5.0f, false, true}, RadiusCase{5.0f, true, true}));
+                                           RadiusCase{5.0f, false, true}, RadiusCase{5.0f, true, true}),
+                         [](const ::testing::TestParamInfo<RadiusCase>& info) {
+                             return test_names::Part("At " + test_names::TextOf(info.param.distance) +
+                                                     (info.param.movingBefore ? " Moving" : " Still"));
+                         });
 
 struct StuckCase {
     float distance;
@@ -103,12 +108,17 @@ TEST_P(CrowdWarpTest, OnlyAFollowerFarBehindThatHardlyMovesIsPutAtItsLeader) {
     EXPECT_EQ(at == leader.position()->Value, stuck.warped) << at.x << " " << at.z;
 }
 
-INSTANTIATE_TEST_SUITE_P(Followers, CrowdWarpTest,
-                         ::testing::Values(StuckCase{12.0f, true, 0.01f, true},
-                                           StuckCase{12.0f, true, 0.02f, false},
-                                           StuckCase{12.0f, true, 0.5f, false},
-                                           StuckCase{12.0f, false, 0.0f, false},
-                                           StuckCase{8.0f, true, 0.01f, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Followers, CrowdWarpTest,
+    ::testing::Values(StuckCase{12.0f, true, 0.01f, true}, StuckCase{12.0f, true, 0.02f, false},
+                      StuckCase{12.0f, true, 0.5f, false}, StuckCase{12.0f, false, 0.0f, false},
+                      StuckCase{8.0f, true, 0.01f, false}),
+    [](const ::testing::TestParamInfo<StuckCase>& info) {
+        const std::string steps = info.param.hasSteps
+                                      ? " MeanSquaredStep " + test_names::TextOf(info.param.meanSquaredStep)
+                                      : " NoSteps";
+        return test_names::Part("At " + test_names::TextOf(info.param.distance) + steps);
+    });
 
 TEST_F(CrowdSteeringTest, NothingIsSteeredOutsideAMatch) {
     game.isStartGame(false);

@@ -12,6 +12,7 @@
 #include "game/gameplay/views/CharView.h"
 #include "platform/ecs/EcsError.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/TestNames.h"
 #include "tests/game/gameplay/MatchTestSupport.h"
 
 namespace crowd {
@@ -131,7 +132,10 @@ TEST_P(PlayerTemplateTest, BuildsTheLeaderAtThePlayersMarkerWithTheWornSkin) {
 
 INSTANTIATE_TEST_SUITE_P(WornSkins, PlayerTemplateTest,
                          ::testing::Values(WornSkinCase{0, "Default", false}, WornSkinCase{1, "Barsa", false},
-                                           WornSkinCase{7, "Default", true}));
+                                           WornSkinCase{7, "Default", true}),
+                         [](const ::testing::TestParamInfo<WornSkinCase>& info) {
+                             return "Worn" + std::to_string(info.param.worn) + info.param.resourceView;
+                         });
 
 TEST_F(ResetGameFeatureTest, TheConfigServiceRefusesAnEmptySkinList) {
     Build({.skins = {}});
@@ -182,7 +186,11 @@ TEST_P(CrowdCountTest, CreatesTheCameraAndOneBotPerRivalAtItsMarker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerCounts, CrowdCountTest,
-                         ::testing::Values(CrowdCountCase{1, 0}, CrowdCountCase{3, 2}));
+                         ::testing::Values(CrowdCountCase{1, 0}, CrowdCountCase{3, 2}),
+                         [](const ::testing::TestParamInfo<CrowdCountCase>& info) {
+                             return "Players" + std::to_string(info.param.playerCount) + "Bots" +
+                                    std::to_string(info.param.bots);
+                         });
 
 TEST_F(ResetGameFeatureTest, TheEleventhBotTakesTheMarkerTaggedWithTheDigitsTen) {
     std::vector<std::string> tags{"playerPos", "botPos10", "botPos1"};
@@ -226,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
     Markers, MissingMarkerTest,
     ::testing::Values(MissingMarkerCase{{"botPos0", "botPos1"}, 1, "playerPos"},
                       MissingMarkerCase{{"playerPos", "botPos0", "botPos2"}, 4, "botPos1"},
-                      MissingMarkerCase{{"playerPos", "botPos0", "botPos1", "botPos11"}, 4, "botPos2"}));
+                      MissingMarkerCase{{"playerPos", "botPos0", "botPos1", "botPos11"}, 4, "botPos2"}),
+    test_names::ByFields<&MissingMarkerCase::missing>{});
 
 struct PedestrianCase {
     int initialCount;
@@ -260,7 +269,11 @@ TEST_P(PedestrianTest, PedestriansFormAChainAlongTheShuffledRoadPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PedestrianTest,
-                         ::testing::Values(PedestrianCase{0, 3}, PedestrianCase{5, 3}, PedestrianCase{3, 1}));
+                         ::testing::Values(PedestrianCase{0, 3}, PedestrianCase{5, 3}, PedestrianCase{3, 1}),
+                         [](const ::testing::TestParamInfo<PedestrianCase>& info) {
+                             return "Initial" + std::to_string(info.param.initialCount) + "RoadPoints" +
+                                    std::to_string(info.param.roadPoints);
+                         });
 
 TEST_F(ResetGameFeatureTest, SeveralRequestsInOneFrameResetOnce) {
     Build();
