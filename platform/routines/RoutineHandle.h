@@ -1,24 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/handles/HandleTable.h"
 
 namespace routines {
 
+class Scheduler;
+
 // Names one routine of a Scheduler. A default handle names none; a handle of a routine that has ended
 // never names a later routine.
-class RoutineHandle {
-public:
-    RoutineHandle() = default;
-
-    friend bool operator==(RoutineHandle, RoutineHandle) = default;
-
-private:
-    friend class Scheduler;
-
-    RoutineHandle(std::uint32_t slot, std::uint32_t generation) : _slot(slot), _generation(generation) {}
-
-    std::uint32_t _slot = 0;
-    std::uint32_t _generation = 0;
-};
+using RoutineHandle = handles::Handle<Scheduler>;
 
 }  // namespace routines

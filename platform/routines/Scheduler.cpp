@@ -18,35 +18,28 @@ RoutineHandle Scheduler::Run(Routine routine) {
     if (!frame)
         throw std::invalid_argument("Scheduler::Run: the routine has already been handed over");
 
-    std::uint32_t slot = 0;
-    if (_freeSlots.empty()) {
-        slot = static_cast<std::uint32_t>(_slots.size());
-        _slots.emplace_back();
-    } else {
-        slot = _freeSlots.back();
-        _freeSlots.pop_back();
-    }
-    _slots[slot].frame = frame;
-    const RoutineHandle handle(slot, _slots[slot].generation);
+    const RoutineHandle handle = _slots.Add();
+    _slots.Find(handle)->frame = frame;
     _started.push_back(handle);
-    Resume(slot);
+    Resume(handle);
     return handle;
 }
 
 void Scheduler::Cancel(RoutineHandle handle) {
-    if (!IsLive(handle))
+    Slot* slot = _slots.Find(handle);
+    if (slot == nullptr)
         return;
-    Slot& slot = _slots[handle._slot];
     // A frame that is executing cannot be destroyed; it ends when it suspends.
-    if (slot.resuming) {
-        slot.cancelled = true;
+    if (slot->resuming) {
+        slot->cancelled = true;
     } else {
-        End(handle._slot);
+        End(handle);
     }
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
-    return IsLive(handle) && !_slots[handle._slot].cancelled;
+    const Slot* slot = _slots.Find(handle);
+    return slot != nullptr && !slot->cancelled;
 }
 
 void Scheduler::Step(float deltaTime) {
@@ -55,33 +48,29 @@ void Scheduler::Step(float deltaTime) {
     const std::size_t due = _started.size();
     for (std::size_t i = 0; i < due; ++i) {
         const RoutineHandle handle = _started[i];
-        if (!IsLive(handle))
+        Slot* slot = _slots.Find(handle);
+        if (slot == nullptr)
             continue;
-        Slot& slot = _slots[handle._slot];
         // Began during this frame: the frame's time had passed before the wait did.
-        if (slot.waitFrame == frame)
+        if (slot->waitFrame == frame)
             continue;
-        slot.secondsLeft -= deltaTime;
-        if (slot.secondsLeft <= 0.0)
-            Resume(handle._slot);
+        slot->secondsLeft -= deltaTime;
+        if (slot->secondsLeft <= 0.0)
+            Resume(handle);
     }
-    std::erase_if(_started, [this](RoutineHandle handle) { return !IsLive(handle); });
+    std::erase_if(_started, [this](RoutineHandle handle) { return _slots.Find(handle) == nullptr; });
 }
 
-bool Scheduler::IsLive(RoutineHandle handle) const {
-    return handle._slot < _slots.size() && _slots[handle._slot].generation == handle._generation;
-}
-
-void Scheduler::Resume(std::uint32_t slot) {
-    const Routine::Frame frame = _slots[slot].frame;
-    _slots[slot].resuming = true;
+void Scheduler::Resume(RoutineHandle handle) {
+    // The step may start routines; the slots stay where they are.
+    Slot& resumed = *_slots.Find(handle);
+    const Routine::Frame frame = resumed.frame;
+    resumed.resuming = true;
     frame.resume();
-    // The step may have started routines, which can move the slots.
-    Slot& resumed = _slots[slot];
     resumed.resuming = false;
     if (frame.done() || resumed.cancelled) {
         const std::exception_ptr error = frame.promise()._error;
-        End(slot);
+        End(handle);
         if (error)
             std::rethrow_exception(error);
         return;
@@ -90,12 +79,11 @@ void Scheduler::Resume(std::uint32_t slot) {
     resumed.waitFrame = CurrentFrame();
 }
 
-void Scheduler::End(std::uint32_t slot) {
-    Slot& ended = _slots[slot];
+void Scheduler::End(RoutineHandle handle) {
+    Slot& ended = *_slots.Find(handle);
     const Routine::Frame frame = std::exchange(ended.frame, {});
-    ++ended.generation;
     ended.cancelled = false;
-    _freeSlots.push_back(slot);
+    _slots.Free(handle);
     // Last, as destroying the frame can release an owner whose destructor uses this scheduler.
     frame.destroy();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/handles/HandleTable.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
 
@@ -47,20 +48,17 @@ public:
 private:
     struct Slot {
         Routine::Frame frame;
-        std::uint32_t generation = 1;
         double secondsLeft = 0.0;
         std::int64_t waitFrame = 0;  // the frame in which the routine's wait began
         bool resuming = false;
         bool cancelled = false;
     };
 
-    bool IsLive(RoutineHandle handle) const;
     std::int64_t CurrentFrame() const { return _currentFrame ? _currentFrame() : _steps; }
-    void Resume(std::uint32_t slot);
-    void End(std::uint32_t slot);
+    void Resume(RoutineHandle handle);
+    void End(RoutineHandle handle);
 
-    std::vector<Slot> _slots;
-    std::vector<std::uint32_t> _freeSlots;
+    handles::HandleTable<Slot, Scheduler> _slots;
     // Handles in the order the routines were started; those of ended routines are dropped at each step.
     std::vector<RoutineHandle> _started;
     FrameCounter _currentFrame;

@@ -20,23 +20,14 @@ void TweenRunner::Install(engine::Engine& engine) {
 }
 
 TweenHandle TweenRunner::Play(Sequence sequence) {
-    std::uint32_t slot = 0;
-    if (_free.empty()) {
-        slot = static_cast<std::uint32_t>(_running.size());
-        _running.emplace_back();
-    } else {
-        slot = _free.back();
-        _free.pop_back();
-    }
-    Running& running = _running[slot];
+    const TweenHandle handle = _running.Add();
+    Running& running = *_running.Find(handle);
     running.sequence = std::move(sequence);
     running.step = 0;
     running.elapsed = 0.0f;
     running.started = false;
-    running.live = true;
-    running.swept = false;
     running.firstStep = _stepping > 0 ? _stepCount + 1 : 0;
-    return {slot, running.generation};
+    return handle;
 }
 
 TweenHandle TweenRunner::To(std::function<float()> get, std::function<void(float)> set, float to,
@@ -46,48 +37,32 @@ TweenHandle TweenRunner::To(std::function<float()> get, std::function<void(float
                     .OnComplete(std::move(onComplete)));
 }
 
-TweenRunner::Running* TweenRunner::Find(TweenHandle handle) {
-    return const_cast<Running*>(std::as_const(*this).Find(handle));
-}
-
-const TweenRunner::Running* TweenRunner::Find(TweenHandle handle) const {
-    if (handle._slot >= _running.size())
-        return nullptr;
-    const Running& running = _running[handle._slot];
-    return running.live && running.generation == handle._generation ? &running : nullptr;
-}
-
 bool TweenRunner::IsPlaying(TweenHandle handle) const {
-    return Find(handle) != nullptr;
+    return _running.Find(handle) != nullptr;
 }
 
 void TweenRunner::Complete(TweenHandle handle) {
-    if (Running* running = Find(handle))
-        Advance(*running, std::numeric_limits<float>::infinity());
+    if (_running.Find(handle) != nullptr)
+        Advance(handle, std::numeric_limits<float>::infinity());
 }
 
 void TweenRunner::Kill(TweenHandle handle) {
-    if (Running* running = Find(handle)) {
-        running->live = false;
-        ++running->generation;
+    if (_running.Find(handle) != nullptr) {
+        _running.Retire(handle);
         Sweep();
     }
 }
 
 void TweenRunner::KillAll() {
-    for (Running& running : _running) {
-        if (running.live) {
-            running.live = false;
-            ++running.generation;
-        }
-    }
+    for (std::size_t slot = 0; slot < _running.size(); ++slot)
+        _running.Retire(_running.HandleOf(slot));
     std::fill(_playables.begin(), _playables.end(), nullptr);
     Sweep();
 }
 
-void TweenRunner::Advance(Running& running, float deltaTime) {
-    const std::uint32_t generation = running.generation;
-    auto stillLive = [&] { return running.live && running.generation == generation; };
+void TweenRunner::Advance(TweenHandle handle, float deltaTime) {
+    Running& running = *_running.Find(handle);  // stays in place while callbacks start more
+    auto stillLive = [&] { return _running.Find(handle) != nullptr; };
     float left = deltaTime;
     while (stillLive() && running.step < running.sequence._steps.size()) {
         Sequence::Step& step = running.sequence._steps[running.step];
@@ -111,13 +86,12 @@ void TweenRunner::Advance(Running& running, float deltaTime) {
         running.started = false;
     }
     if (stillLive())
-        End(running);
+        End(handle);
 }
 
-void TweenRunner::End(Running& running) {
-    running.live = false;
-    ++running.generation;
-    std::function<void()> onComplete = std::move(running.sequence._onComplete);
+void TweenRunner::End(TweenHandle handle) {
+    std::function<void()> onComplete = std::move(_running.Find(handle)->sequence._onComplete);
+    _running.Retire(handle);
     Sweep();
     if (onComplete)
         onComplete();
@@ -128,13 +102,11 @@ void TweenRunner::End(Running& running) {
 void TweenRunner::Sweep() {
     if (_stepping > 0)
         return;
-    for (std::uint32_t slot = 0; slot < _running.size(); ++slot) {
-        Running& running = _running[slot];
-        if (running.live || running.swept)
+    for (std::size_t slot = 0; slot < _running.size(); ++slot) {
+        if (!_running.IsRetired(slot))
             continue;
-        running.sequence = Sequence();
-        running.swept = true;
-        _free.push_back(slot);
+        _running[slot].sequence = Sequence();
+        _running.Recycle(slot);
     }
     std::erase(_playables, nullptr);
 }
@@ -165,9 +137,8 @@ void TweenRunner::Step(float deltaTime) {
     } endStep{*this};
     const std::size_t sequences = _running.size();
     for (std::size_t slot = 0; slot < sequences; ++slot) {
-        Running& running = _running[slot];
-        if (running.live && running.firstStep <= _stepCount)
-            Advance(running, deltaTime);
+        if (_running.IsLive(slot) && _running[slot].firstStep <= _stepCount)
+            Advance(_running.HandleOf(slot), deltaTime);
     }
     const std::size_t playables = _playables.size();
     for (std::size_t i = 0; i < playables; ++i) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
+#include "platform/handles/HandleTable.h"
 #include "platform/tween/Sequence.h"
 
 namespace engine {
@@ -13,20 +13,11 @@ class Engine;
 
 namespace tween {
 
+class TweenRunner;
+
 // Names one sequence of a TweenRunner; a default handle names none, and the handle of a sequence
 // that has ended never names a later one.
-class TweenHandle {
-public:
-    TweenHandle() = default;
-    friend bool operator==(TweenHandle, TweenHandle) = default;
-
-private:
-    friend class TweenRunner;
-    TweenHandle(std::uint32_t slot, std::uint32_t generation) : _slot(slot), _generation(generation) {}
-
-    std::uint32_t _slot = 0;
-    std::uint32_t _generation = 0;
-};
+using TweenHandle = handles::Handle<TweenRunner>;
 
 // Something the runner advances each step until it reports that it is done (a placed animation).
 class IPlayable {
@@ -77,24 +68,19 @@ private:
     struct Running {
         Sequence sequence;
         std::size_t step = 0;
-        float elapsed = 0.0f;  // within the current step
-        float from = 0.0f;     // the current step's start value
-        bool started = false;  // the current step has read its start value
-        bool live = false;
-        bool swept = true;  // callbacks released, slot free
-        std::uint32_t generation = 1;
+        float elapsed = 0.0f;         // within the current step
+        float from = 0.0f;            // the current step's start value
+        bool started = false;         // the current step has read its start value
         std::uint64_t firstStep = 0;  // the first Step that moves it
     };
 
-    Running* Find(TweenHandle handle);
-    const Running* Find(TweenHandle handle) const;
     // Moves the sequence on by `deltaTime` (infinite: to its end).
-    void Advance(Running& running, float deltaTime);
-    void End(Running& running);
+    void Advance(TweenHandle handle, float deltaTime);
+    void End(TweenHandle handle);
     void Sweep();
 
-    std::deque<Running> _running;  // a deque: references stay valid while callbacks start more
-    std::vector<std::uint32_t> _free;
+    // An ended sequence keeps its slot, callbacks and all, until the next sweep.
+    handles::HandleTable<Running, TweenRunner> _running;
     std::vector<IPlayable*> _playables;  // nullptr: stopped during a step
     int _stepping = 0;
     std::uint64_t _stepCount = 0;
