@@ -41,6 +41,7 @@ engine::EngineSettings MakeEngineSettings(const HostOptions& options) {
     settings.assetsFolder = options.assetsFolder;
     settings.clock.realTime = options.realTime;
     settings.paced = options.paced;
+    settings.wallClockRate = engine::WallClockRateFromEnvironment();
     return settings;
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -31,7 +34,8 @@ Engine::Engine(EngineSettings settings)
     : _clock(settings.clock),
       _resources(std::move(settings.assetsFolder), _componentTypes),
       _scenes(_resources),
-      _paced(settings.paced) {
+      _paced(settings.paced),
+      _wallClockRate(settings.wallClockRate) {
     RegisterBuiltInComponents(_componentTypes);
     RegisterUserInterfaceComponents(_componentTypes);
     Physics::Install(*this);
@@ -116,8 +120,8 @@ void Engine::RunFrame() {
 void Engine::Run(std::size_t maximumFrames) {
     _quitRequested = false;
     using Clock = std::chrono::steady_clock;
-    const auto step =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_clock.fixedStep()));
+    const auto step = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(_clock.fixedStep() / _wallClockRate));
     // A loop that falls further behind than this starts its pace again instead of rushing to catch up.
     const auto maximumLag = step * 8;
     auto nextFrame = Clock::now();
@@ -132,10 +136,23 @@ void Engine::Run(std::size_t maximumFrames) {
 
 double Engine::WallSecondsSinceLastFrame() {
     const std::int64_t now = NowNanoseconds();
-    const double elapsed =
-        _lastFrameNanoseconds < 0 ? _clock.fixedStep() : double(now - _lastFrameNanoseconds) * 1e-9;
+    const double elapsed = _lastFrameNanoseconds < 0
+                               ? _clock.fixedStep()
+                               : double(now - _lastFrameNanoseconds) * 1e-9 * _wallClockRate;
     _lastFrameNanoseconds = now;
     return elapsed;
+}
+
+double WallClockRateFromEnvironment() {
+    const char* text = std::getenv(kWallClockRateVariable);
+    if (text == nullptr)
+        return 1.0;
+    char* end = nullptr;
+    const double rate = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(rate) || rate <= 0.0)
+        throw std::invalid_argument(std::string(kWallClockRateVariable) +
+                                    ": expected a number above 0, not \"" + text + "\"");
+    return rate;
 }
 
 }  // namespace engine

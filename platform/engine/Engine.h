@@ -33,7 +33,16 @@ struct EngineSettings {
     // Run() waits for each frame's turn on the wall clock while the clock keeps its fixed step, so
     // a person sees the simulation at its own pace and it stays reproducible.
     bool paced = false;
+    // Seconds of the run per second of the wall clock, in real-time and paced mode: above 1 the run
+    // goes faster than a person could follow, so that tests of a whole run do not wait for it.
+    double wallClockRate = 1.0;
 };
+
+// The variable that sets the wall clock rate of a run of the game.
+inline constexpr const char* kWallClockRateVariable = "CROWD_CLOCK_RATE";
+// The rate kWallClockRateVariable gives: 1 when it is unset. Raises std::invalid_argument, naming
+// the variable, for a value that is not a number above 0.
+double WallClockRateFromEnvironment();
 
 using HookId = std::uint64_t;
 
@@ -97,6 +106,7 @@ private:
     HookId _nextHookId = 1;
     bool _runningHooks = false;
     bool _paced;
+    double _wallClockRate;
     bool _quitRequested = false;
     std::int64_t _lastFrameNanoseconds = -1;
 };

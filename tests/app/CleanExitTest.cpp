@@ -11,9 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/engine/Engine.h"
 #include "tests/app/CrowdProcess.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
@@ -25,6 +28,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kStartPatience = 60s;  // the sanitizer builds start slowly
 constexpr auto kStopPatience = 20s;   // a stop ends the run within a few frames (a match start at most)
+// The runs here play in real time, which the clock rate makes ten times as fast as the wall's: the
+// stops they test come in the same phase of a run, only sooner.
+const std::map<std::string, std::optional<std::string>> kFastClock = {{engine::kWallClockRateVariable, "10"}};
 constexpr const char* kLateStop =
     "a stop ends the run within a few frames, in a match or waiting for one (every loop that runs frames "
     "reads StopRequest), with exit code 0";
@@ -114,7 +120,7 @@ class StopSignalTest : public CleanExitTest, public ::testing::WithParamInterfac
 
 // The default script types the newcomer's name; the stop comes once the profile has it.
 TEST_P(StopSignalTest, EndsTheRunWithItsFilesSavedAndNoErrors) {
-    CrowdProcess child({realTimeRun, scratch.path() / "out.txt", scratch.path() / "err.txt", {}, {}});
+    CrowdProcess child({realTimeRun, scratch.path() / "out.txt", scratch.path() / "err.txt", {}, kFastClock});
     ASSERT_TRUE(WaitForTheProfile(child, nullptr, "\"Name\":\""))
         << TemporaryFolder::Read(scratch.path() / "err.txt");
     const auto nameSaved = [this] {
@@ -150,7 +156,7 @@ TEST_P(QuitKeyTest, EndsThePlayFromTheTerminalAndGivesTheTerminalBack) {
     const termios before = terminal.settings();
     const std::filesystem::path output = GetParam().drawn ? "" : scratch.path() / "out.txt";
     std::vector<std::string> play = {"--headless", "--play", "--seed", "3", "--data-dir", data.string()};
-    CrowdProcess child({play, output, {}, terminal.device(), {{"TERM", "xterm"}}});
+    CrowdProcess child({play, output, {}, terminal.device(), {*kFastClock.begin(), {"TERM", "xterm"}}});
     ASSERT_TRUE(WaitForTheProfile(child, &terminal)) << terminal.Drain();
 
     terminal.Type(GetParam().bytes);

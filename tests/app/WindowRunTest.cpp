@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/render/PngFile.h"
 #include "tests/app/CrowdProcess.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
@@ -19,9 +20,11 @@ using render::test_support::VirtualDisplay;
 crowd::test_support::Finished RunCrowdOn(const TemporaryFolder& scratch, const std::string& display,
                                          std::vector<std::string> arguments) {
     // The display's system libraries (D-Bus, X11, the drivers SDL loads) keep allocations until
-    // exit by design; under the sanitizers only their leak report is silenced for this child.
+    // exit by design; under the sanitizers only their leak report is silenced for this child. The run
+    // is paced eight times as fast as the wall clock: the pictures come at the same times of the run.
     return crowd::test_support::RunCrowd(scratch.path(), std::move(arguments),
                                          {{"DISPLAY", display},
+                                          {engine::kWallClockRateVariable, "8"},
                                           {"WAYLAND_DISPLAY", std::nullopt},
                                           {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}});
 }

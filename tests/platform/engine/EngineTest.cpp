@@ -1,6 +1,9 @@
+#include <stdlib.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/engine/DebugDraw.h"
@@ -88,6 +91,36 @@ TEST_F(EngineTest, RunStopsWhenAskedToQuit) {
     EXPECT_EQ(engine.clock().frameCount(), 3);
     engine.Run(2);
     EXPECT_EQ(engine.clock().frameCount(), 5);
+}
+
+// Sets the wall clock rate variable for one test, and unsets it afterwards.
+struct RateVariable {
+    explicit RateVariable(const char* value) { ::setenv(kWallClockRateVariable, value, 1); }
+    RateVariable(const RateVariable&) = delete;
+    RateVariable& operator=(const RateVariable&) = delete;
+    ~RateVariable() { ::unsetenv(kWallClockRateVariable); }
+};
+
+TEST(WallClockRateTest, IsOneUnlessTheVariableSetsANumberAboveZero) {
+    EXPECT_EQ(WallClockRateFromEnvironment(), 1.0);
+    const struct {
+        const char* value;
+        std::optional<double> rate;  // none: refused
+    } cases[] = {
+        {"8", 8.0},           {"0.5", 0.5},          {"0", std::nullopt},
+        {"-2", std::nullopt}, {"", std::nullopt},    {"fast", std::nullopt},
+        {"8x", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const RateVariable variable(c.value);
+        if (c.rate) {
+            EXPECT_EQ(WallClockRateFromEnvironment(), *c.rate) << c.value;
+        } else {
+            EXPECT_THAT([] { WallClockRateFromEnvironment(); },
+                        ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr("CROWD_CLOCK_RATE")))
+                << c.value;
+        }
+    }
 }
 
 }  // namespace
