@@ -1,11 +1,31 @@
 #include "platform/ecs/Collector.h"
 
+#include <algorithm>
+
 #include "platform/ecs/Entity.h"
 
 namespace ecs {
+namespace {
+
+// The triggers with one entry per group, wanting every event that any trigger of the group wants.
+std::vector<std::pair<GroupBase*, GroupEvent>> ByGroup(
+    const std::vector<std::pair<GroupBase*, GroupEvent>>& triggers) {
+    std::vector<std::pair<GroupBase*, GroupEvent>> merged;
+    for (const auto& [group, event] : triggers) {
+        const auto same = std::find_if(merged.begin(), merged.end(),
+                                       [group](const auto& entry) { return entry.first == group; });
+        if (same == merged.end())
+            merged.emplace_back(group, event);
+        else if (same->second != event)
+            same->second = GroupEvent::AddedOrRemoved;
+    }
+    return merged;
+}
+
+}  // namespace
 
 CollectorBase::CollectorBase(std::vector<std::pair<GroupBase*, GroupEvent>> triggers)
-    : _triggers(std::move(triggers)) {
+    : _triggers(ByGroup(triggers)) {
     Activate();
 }
 
@@ -18,7 +38,7 @@ void CollectorBase::Activate() {
         return;
     _active = true;
     for (auto& [group, event] : _triggers)
-        group->AddObserver(*this);
+        group->AddObserver(*this, event);
 }
 
 void CollectorBase::Deactivate() {
@@ -36,24 +56,18 @@ void CollectorBase::ClearCollectedEntities() {
     _collected.clear();
 }
 
-void CollectorBase::OnEntityAdded(GroupBase& group, Entity& entity, int, IComponent*) {
-    Collect(group, entity, true);
+void CollectorBase::OnEntityAdded(GroupBase&, Entity& entity, int, IComponent*) {
+    Collect(entity);
 }
 
-void CollectorBase::OnEntityRemoved(GroupBase& group, Entity& entity, int, IComponent*) {
-    Collect(group, entity, false);
+void CollectorBase::OnEntityRemoved(GroupBase&, Entity& entity, int, IComponent*) {
+    Collect(entity);
 }
 
-void CollectorBase::Collect(GroupBase& group, Entity& entity, bool added) {
-    for (auto& [triggerGroup, event] : _triggers) {
-        if (triggerGroup != &group)
-            continue;
-        const bool wanted = event == GroupEvent::AddedOrRemoved || (event == GroupEvent::Added) == added;
-        if (wanted && _collected.insert(entity)) {
-            entity.Retain(this);
-            return;
-        }
-    }
+// The groups tell the collector only of the events its triggers want.
+void CollectorBase::Collect(Entity& entity) {
+    if (_collected.insert(entity))
+        entity.Retain(this);
 }
 
 }  // namespace ecs

@@ -29,12 +29,16 @@ public:
 
 protected:
     std::span<Entity* const> collected() const { return _collected.members(); }
+    // Empties the collection without letting go of its entities: their holds were passed on.
+    void ForgetCollected() { _collected.clear(); }
 
 private:
     void OnEntityAdded(GroupBase& group, Entity& entity, int index, IComponent* component) override;
     void OnEntityRemoved(GroupBase& group, Entity& entity, int index, IComponent* component) override;
-    void Collect(GroupBase& group, Entity& entity, bool added);
+    void Reserve(std::size_t storageSlots) override { _collected.Reserve(storageSlots); }
+    void Collect(Entity& entity);
 
+    // One entry per group, with every event the triggers want of it: the group tells only those.
     std::vector<std::pair<GroupBase*, GroupEvent>> _triggers;
     EntitySet _collected;
     bool _active = false;
@@ -46,6 +50,34 @@ public:
     using CollectorBase::CollectorBase;
 
     EntityRange<TEntity> collectedEntities() const { return EntityRange<TEntity>(collected()); }
+
+    // Empties the collection into `batch` (emptied first): the entities that `keep` accepts join it
+    // in collection order and are then held by `owner` instead of the collector; the others are let
+    // go. When `keep` throws, the batch is empty and the collection stays as it was.
+    template <class Keep>
+    void HandOverTo(const void* owner, std::vector<TEntity*>& batch, const Keep& keep) {
+        batch.clear();
+        try {
+            for (TEntity* entity : collectedEntities()) {
+                if (keep(*entity))
+                    batch.push_back(entity);
+            }
+        } catch (...) {
+            batch.clear();
+            throw;
+        }
+        const void* self = static_cast<const CollectorBase*>(this);
+        std::size_t next = 0;  // the batch follows the collection's order
+        for (TEntity* entity : collectedEntities()) {
+            if (next < batch.size() && batch[next] == entity) {
+                entity->PassHold(self, owner);
+                ++next;
+            } else {
+                entity->Release(self);
+            }
+        }
+        ForgetCollected();
+    }
 };
 
 // A collector over the context's groups for the given triggers.

@@ -120,10 +120,11 @@ bool Entity::isRetainedBy(const void* owner) const {
 }
 
 void Entity::Retain(const void* owner) {
-    if (isRetainedBy(owner)) {
+    auto& held = owners();
+    if (std::find(held.begin(), held.end(), owner) != held.end()) {
         throw EcsError("Cannot retain " + ToString() + "!", "The owner already holds this entity.");
     }
-    owners().push_back(owner);
+    held.push_back(owner);
 }
 
 void Entity::Release(const void* owner) {
@@ -135,6 +136,24 @@ void Entity::Release(const void* owner) {
     held.erase(found);
     if (held.empty())
         context().OnEntityReleased(*this);
+}
+
+void Entity::PassHold(const void* from, const void* to) {
+    auto& held = owners();
+    auto passed = held.end();
+    for (auto owner = held.begin(); owner != held.end(); ++owner) {
+        if (*owner == to) {
+            throw EcsError("Cannot pass on the hold of " + ToString() + "!",
+                           "The new owner already holds this entity.");
+        }
+        if (*owner == from)
+            passed = owner;
+    }
+    if (passed == held.end()) {
+        throw EcsError("Cannot pass on the hold of " + ToString() + "!",
+                       "The owner does not hold this entity.");
+    }
+    *passed = to;
 }
 
 std::string Entity::ToString() const {

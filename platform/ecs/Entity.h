@@ -79,6 +79,8 @@ public:
     bool isRetainedBy(const void* owner) const;
     void Retain(const void* owner);
     void Release(const void* owner);
+    // The hold of `from` becomes one of `to`, which must not hold the entity yet.
+    void PassHold(const void* from, const void* to);
 
     // "Entity_<creation index>(<component names>)".
     std::string ToString() const;

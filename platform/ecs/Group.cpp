@@ -7,17 +7,27 @@
 
 namespace ecs {
 
-void GroupBase::AddObserver(IGroupObserver& observer) {
+void GroupBase::Reserve(std::size_t storageSlots) {
+    _entities.Reserve(storageSlots);
+    _reservedSlots = storageSlots;
+    for (const Observer& entry : _observers)
+        entry.observer->Reserve(storageSlots);
+}
+
+void GroupBase::AddObserver(IGroupObserver& observer, GroupEvent events) {
     const bool wasObserved = hasObservers();
     const bool wasChecking = checksEntries();
-    _observers.push_back(&observer);
+    _observers.push_back({&observer, events != GroupEvent::Removed, events != GroupEvent::Added});
     if (observer.checksEntries())
         ++_checkingObservers;
+    observer.Reserve(_reservedSlots);
     reportIfChanged(wasObserved, wasChecking);
 }
 
 void GroupBase::RemoveObserver(IGroupObserver& observer) {
-    const auto found = std::find(_observers.begin(), _observers.end(), &observer);
+    const auto found = std::find_if(_observers.begin(), _observers.end(), [&observer](const Observer& entry) {
+        return entry.observer == &observer;
+    });
     if (found == _observers.end())
         return;
     const bool wasObserved = hasObservers();
@@ -65,9 +75,9 @@ void GroupBase::CheckEntry(Entity& entity, int index, IComponent* component,
                            const ComponentMask& componentsAfter) {
     if (!_matcher.Matches(componentsAfter))
         return;
-    for (IGroupObserver* observer : _observers) {
-        if (observer->checksEntries())
-            observer->CheckEntry(*this, entity, index, component);
+    for (const Observer& entry : _observers) {
+        if (entry.observer->checksEntries())
+            entry.observer->CheckEntry(*this, entity, index, component);
     }
 }
 
@@ -83,13 +93,17 @@ Entity* GroupBase::singleEntity() const {
 }
 
 void GroupBase::notifyAdded(Entity& entity, int index, IComponent* component) {
-    for (IGroupObserver* observer : _observers)
-        observer->OnEntityAdded(*this, entity, index, component);
+    for (const Observer& entry : _observers) {
+        if (entry.hearsAdded)
+            entry.observer->OnEntityAdded(*this, entity, index, component);
+    }
 }
 
 void GroupBase::notifyRemoved(Entity& entity, int index, IComponent* component) {
-    for (IGroupObserver* observer : _observers)
-        observer->OnEntityRemoved(*this, entity, index, component);
+    for (const Observer& entry : _observers) {
+        if (entry.hearsRemoved)
+            entry.observer->OnEntityRemoved(*this, entity, index, component);
+    }
 }
 
 }  // namespace ecs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/ecs/EntitySet.h"
@@ -24,6 +25,10 @@ public:
     }
     // Whether CheckEntry does anything; groups ask only observers that do.
     virtual bool checksEntries() const { return false; }
+    // Told when the observer joins the group and whenever the group makes room for the members of
+    // up to `storageSlots` storage slots: an observer that keeps the group's entities makes the
+    // same room, so that keeping them allocates nothing in play.
+    virtual void Reserve(std::size_t storageSlots) { (void)storageSlots; }
 };
 
 // Told when a group gains its first observer or loses its last one, or the same for observers that
@@ -48,11 +53,13 @@ public:
     const Matcher& matcher() const { return _matcher; }
     int count() const { return _entities.count(); }
     bool ContainsEntity(const Entity& entity) const { return _entities.contains(entity); }
-    // Makes room for members up to storage slot `storageSlots` (the context's storage).
-    void Reserve(std::size_t storageSlots) { _entities.Reserve(storageSlots); }
+    // Makes room for members up to storage slot `storageSlots` (the context's storage), and tells
+    // the observers.
+    void Reserve(std::size_t storageSlots);
 
     // Observers are told of changes in the order they were added; they must outlive the group's use.
-    void AddObserver(IGroupObserver& observer);
+    // An observer hears of the entities that enter the group, those that leave it, or both.
+    void AddObserver(IGroupObserver& observer, GroupEvent events = GroupEvent::AddedOrRemoved);
     void RemoveObserver(IGroupObserver& observer);
     bool hasObservers() const { return !_observers.empty(); }
     bool checksEntries() const { return _checkingObservers > 0; }
@@ -78,10 +85,17 @@ private:
     void notifyRemoved(Entity& entity, int index, IComponent* component);
     void reportIfChanged(bool wasObserved, bool wasChecking);
 
+    struct Observer {
+        IGroupObserver* observer;
+        bool hearsAdded;
+        bool hearsRemoved;
+    };
+
     Matcher _matcher;
     EntitySet _entities;
+    std::size_t _reservedSlots = 0;
     SnapshotCache _snapshot;
-    std::vector<IGroupObserver*> _observers;
+    std::vector<Observer> _observers;
     int _checkingObservers = 0;
     IGroupOwner* _owner = nullptr;
 };

@@ -32,14 +32,10 @@ public:
     void Execute() final {
         if (_collector->count() == 0)
             return;
+        // The collector's holds of the batch pass to the system rather than being let go and taken again.
+        _collector->HandOverTo(this, _buffer,
+                               [this](const TEntity& entity) { return !_filter || _filter(entity); });
         BatchRelease releaseAfterwards{*this};
-        for (TEntity* entity : _collector->collectedEntities()) {
-            if (_filter && !_filter(*entity))
-                continue;
-            entity->Retain(this);
-            _buffer.push_back(entity);
-        }
-        _collector->ClearCollectedEntities();
         if (!_buffer.empty())
             Execute(_buffer);
     }

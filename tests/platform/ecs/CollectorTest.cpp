@@ -46,6 +46,20 @@ TEST_F(CollectorTest, ReplaceIsSeenByAddedAndByRemovedTriggers) {
     EXPECT_EQ(onRemoved->count(), 1);
 }
 
+TEST_F(CollectorTest, TwoTriggersOnOneGroupCollectBothEventsOnce) {
+    auto collector = CreateCollector(context, {Of({kValue}).Added(), Of({kValue}).Removed()});
+    TestEntity* added = context.CreateEntity();
+    added->Add(kValue, 1);
+    TestEntity* removed = context.CreateEntity();
+    removed->Add(kValue, 1);
+    collector->ClearCollectedEntities();
+
+    added->Replace(kValue, 2);
+    removed->RemoveComponent(kValue);
+    EXPECT_EQ(Collected(*collector), (std::vector<TestEntity*>{added, removed}));
+    EXPECT_EQ(added->retainCount(), 2);  // the context and the collector, once
+}
+
 TEST_F(CollectorTest, RemovedTriggerSeesDestroyedEntities) {
     auto collector = CreateCollector(context, {Of({kValue}).Removed()});
     TestEntity* entity = context.CreateEntity();

@@ -202,6 +202,23 @@ TEST_F(EntityTest, OwnersHoldAnEntityOnce) {
     EXPECT_EQ(entity->retainCount(), 1);  // the context's own hold
 }
 
+TEST_F(EntityTest, AHoldPassesOnlyFromAnOwnerToOneThatDoesNotHoldTheEntity) {
+    TestEntity* entity = context.CreateEntity();
+    int first = 0;
+    int second = 0;
+    entity->Retain(&first);
+    entity->PassHold(&first, &second);
+    EXPECT_FALSE(entity->isRetainedBy(&first));
+    EXPECT_TRUE(entity->isRetainedBy(&second));
+    EXPECT_EQ(entity->retainCount(), 2);
+
+    EXPECT_THROW(entity->PassHold(&first, &second), EcsError);  // `first` holds nothing now
+    entity->Retain(&first);
+    EXPECT_THROW(entity->PassHold(&first, &second), EcsError);  // `second` holds it already
+    EXPECT_TRUE(entity->isRetainedBy(&first));
+    EXPECT_EQ(entity->retainCount(), 3);
+}
+
 TEST_F(EntityTest, ResetDestroysEverythingAndRestartsNumbering) {
     context.CreateEntity()->Add(kValue, 1);
     context.CreateEntity();

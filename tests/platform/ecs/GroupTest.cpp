@@ -137,6 +137,30 @@ TEST_F(GroupTest, ReplaceIsToldToTheObservedGroupsOfTheSlotInTheOrderTheyWereMad
     last.RemoveObserver(watchingLast);
 }
 
+// Hears additions only; writes down each room the group tells of.
+class AdditionsAndRoom : public ReportLog {
+public:
+    std::vector<std::size_t> rooms;
+    void Reserve(std::size_t storageSlots) override { rooms.push_back(storageSlots); }
+};
+
+TEST_F(GroupTest, AnObserverHearsTheEventsItAskedForAndTheRoomTheGroupMakes) {
+    auto& group = context.GetGroup(Of({kValue}));
+    AdditionsAndRoom additions;
+    group.AddObserver(additions, GroupEvent::Added);
+    ASSERT_EQ(additions.rooms.size(), 1u);  // the group's room when the observer joins
+    EXPECT_EQ(additions.rooms[0], 0u);
+
+    TestEntity* entity = context.CreateEntity();
+    entity->Add(kValue, 1);
+    entity->Replace(kValue, 2);
+    entity->RemoveComponent(kValue);
+    EXPECT_EQ(additions.reports, (std::vector<std::string>{"+1", "+2"}));
+    ASSERT_EQ(additions.rooms.size(), 2u);  // the first entity made the storage
+    EXPECT_GE(additions.rooms[1], 1u);
+    group.RemoveObserver(additions);
+}
+
 TEST_F(GroupTest, MembersKeepTheirEntryOrder) {
     auto& group = context.GetGroup(Of({kValue}));
     std::vector<TestEntity*> entities;

@@ -143,6 +143,41 @@ TEST(ReactiveSystemTest, ChangesMadeDuringTheBatchAreSeenNextRun) {
     EXPECT_EQ(system.batches, (std::vector<std::vector<int>>{{2}, {42}}));
 }
 
+// Takes every entity into its batches, but its filter throws at a value of 13.
+class ThrowingFilterSystem : public ReactiveSystem<TestEntity> {
+public:
+    explicit ThrowingFilterSystem(TestContext& context)
+        : ReactiveSystem(context, {Of({kValue}).Added()}, [](const TestEntity& entity) {
+              if (entity.Get(kValue) == 13)
+                  throw std::runtime_error("unlucky value");
+              return true;
+          }) {}
+
+    std::vector<std::vector<TestEntity*>> batches;
+
+protected:
+    void Execute(const std::vector<TestEntity*>& entities) override { batches.push_back(entities); }
+};
+
+TEST(ReactiveSystemTest, AFilterThatThrowsLeavesTheCollectionForTheNextRun) {
+    TestContext context;
+    ThrowingFilterSystem system(context);
+    TestEntity* fine = context.CreateEntity();
+    fine->Add(kValue, 2);
+    TestEntity* unlucky = context.CreateEntity();
+    unlucky->Add(kValue, 13);
+
+    EXPECT_THROW(Step(system), std::runtime_error);
+    EXPECT_TRUE(system.batches.empty());
+    EXPECT_FALSE(fine->isRetainedBy(&system));
+    EXPECT_EQ(fine->retainCount(), 2);  // the context and the collector
+
+    unlucky->Replace(kValue, 14);
+    Step(system);
+    EXPECT_EQ(system.batches, (std::vector<std::vector<TestEntity*>>{{fine, unlucky}}));
+    EXPECT_EQ(fine->retainCount(), 1);
+}
+
 TEST(ReactiveSystemTest, ABatchThatThrowsStillLetsGoOfItsEntities) {
     TestContext context;
     EvenValueSystem system(context);
