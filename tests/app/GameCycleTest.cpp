@@ -6,6 +6,9 @@
 #include "app/GameHost.h"
 #include "game/shell/profile/PlayerStateController.h"
 #include "game/shell/profile/ReadonlyPlayerData.h"
+#include "game/shell/signals/Signals.h"
+#include "platform/engine/FrameClock.h"
+#include "platform/signals/SignalBus.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
@@ -38,6 +41,39 @@ TEST(GameCycleTest, TheFirstMatchStartsOnceTheGameSceneHasLoadedAndThePlayerIsNa
     EXPECT_EQ(scenes.activeScene()->name(), "City");
     EXPECT_THAT(test_support::TemporaryFolder::Read(options.dataDirectory / "QuestDb.json"),
                 ::testing::StartsWith(R"({"CompletedQuests":[],)"));
+}
+
+// When the player pressed Play and when the match started, on the engine's clock.
+class StartTimes final {
+public:
+    explicit StartTimes(const engine::FrameClock& clock) : _clock(clock) {}
+    void OnPlay(const StartGameAction&) { play = _clock.time(); }
+    void OnStart(const StartGameSignal&) { start = _clock.time(); }
+    float play = -1.0f;
+    float start = -1.0f;
+
+private:
+    const engine::FrameClock& _clock;
+};
+
+// Play comes as an action among the frame's updates, before the scheduler's step; the start delay
+// still lasts its whole half second from there.
+TEST(GameCycleTest, TheMatchStartsHalfASecondAfterPlay) {
+    test_support::ConsoleCapture console;
+    test_support::TemporaryFolder folder;
+    HostOptions options = DemoCity(folder);
+    options.input = {InputSource::Kind::Script, options.assetsFolder / "input/DefaultRun.json"};
+    GameHost host(options, nullptr);
+    StartTimes times(host.engine().clock());
+    auto bus = host.application().Resolve<signals::SignalBus>();
+    bus->Subscribe(&times, &StartTimes::OnPlay);
+    bus->Subscribe(&times, &StartTimes::OnStart);
+    host.StartMatch();
+    bus->Unsubscribe(&times, &StartTimes::OnPlay);
+    bus->Unsubscribe(&times, &StartTimes::OnStart);
+
+    ASSERT_GT(times.play, 0.0f);
+    EXPECT_NEAR(times.start - times.play, 0.5f, 1e-4f);
 }
 
 TEST(GameCycleTest, AGameSceneThatCannotBeSetUpStopsTheStartWithItsReason) {
