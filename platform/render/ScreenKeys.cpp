@@ -37,7 +37,8 @@ ScreenKeys::ScreenKeys(input::InputManager& input)
 
 void ScreenKeys::Update() {
     Refocus();
-    const bool typedTextSpent = Navigate() || PressSelected();
+    Navigate();
+    const bool typedTextSpent = PressSelected();
     HoldBackCoveredKeys();
     if (!typedTextSpent)
         TypeText();
@@ -71,20 +72,19 @@ void ScreenKeys::Refocus() {
 
 // Tab and the arrows move between the controls of the top-most screen; without one they go on
 // to the maps (they steer in a match).
-bool ScreenKeys::Navigate() {
+void ScreenKeys::Navigate() {
     if (_focus.topScreen() == nullptr)
-        return false;
+        return;
     input::ElementStates& states = _input.states();
     const int next = FirstWentDown(states, _config.screenKeys.next);
     const int previous = FirstWentDown(states, _config.screenKeys.previous);
     if (next < 0 && previous < 0)
-        return false;
+        return;
     _focus.Move(next >= 0 ? 1 : -1);
     for (int key : {next, previous}) {
         if (key >= 0)
             states.HoldBack(key);
     }
-    return false;  // a key that moves the focus types no text
 }
 
 bool ScreenKeys::PressSelected() {

@@ -48,7 +48,7 @@ public:
 
 private:
     void Refocus();
-    bool Navigate();
+    void Navigate();
     // Whether the frame's typed text is spent.
     bool PressSelected();
     void HoldBackCoveredKeys();
