@@ -240,13 +240,14 @@ TEST_P(KeysOnlyPlayTest, ANewPlayerNamesClaimsLooksAtTheSkinsAndPlaysTwoMatchesW
     EXPECT_EQ(Selected(), "ClaimButton");
     Press(Key::K);
     Press(Key::Tab);
-    EXPECT_EQ(Selected(), "DoubleButton");
+    EXPECT_EQ(Selected(), "CloseButton");
     EXPECT_NE(keyboard->Look(focus()), "") << "the picture shows where the focus is";
+    Press(Key::Tab);  // round to Claim
+    EXPECT_EQ(Selected(), "ClaimButton");
     Press(Key::Enter);
     EXPECT_EQ(counts.skins, 0) << "K opens no skins over the daily reward";
     EXPECT_EQ(counts.starts, 0) << "Enter starts no match under it";
-    EXPECT_EQ(Text("DailyReward", "DailyReward/DailyRewardScreen/Window/Day1/Count"), "x20")
-        << "claimed doubled";
+    EXPECT_TRUE(Shown("DailyReward", "DailyReward/DailyRewardScreen/Window/Day1/ClaimedNow")) << "claimed";
     Press(Key::Tab);
     Press(Key::Enter);  // Close, before the window would close by itself
     ASSERT_TRUE(RunUntil([&] { return !Shown("DailyReward", kRewardWindow); }, 0.35));

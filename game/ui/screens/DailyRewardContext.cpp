@@ -71,18 +71,8 @@ void DailyRewardContext::ClaimCmd() {
         ItemClaimed();
 }
 
-// The video that doubles a due claim is there at once and watched to its end: the window's Double
-// button claims twice the amount. Nothing is due: nothing happens, as with a claim.
-void DailyRewardContext::DoubleCmd() {
-    if (!_isActive)
-        return;
-    if (!VideoAvailable()) {
-        NoVideo();
-        return;
-    }
-    ShowVideo();
-    OnDoubleClaimed();
-}
+// The video that doubles a claim is not offered: the window claims the day's amount alone.
+void DailyRewardContext::DoubleCmd() {}
 
 void DailyRewardContext::NotifyRetentionStreak() {
     _signalBus.Fire(QuestItemSignal{kRetentionItem, SaturatingAdd(LastClaimedIndex(), 1)});

@@ -264,18 +264,15 @@ TEST_F(DailyRewardContextTest, ADoubledClaimShowsAndPassesTwiceTheAmount) {
     EXPECT_EQ(LocalStorage::GetInt("lastDailyIndex", 99), 2);
 }
 
-TEST_F(DailyRewardContextTest, TheDoubleButtonClaimsADueDayTwiceOverOnce) {
+TEST_F(DailyRewardContextTest, TheDoubleCommandClaimsNothing) {
     StoreClaim(1, 30);
     Name();
     const auto window = MakeWindow();
-    window->DoubleCmd();  // before the check nothing is due
-    EXPECT_TRUE(claims.empty());
     scheduler.Step(DailyRewardContext::kNameCheckSeconds);
     window->DoubleCmd();
-    window->DoubleCmd();
+    EXPECT_TRUE(claims.empty());
     window->ClaimCmd();
-    EXPECT_EQ(claims, std::vector<std::string>{"Coins 60"});
-    EXPECT_EQ(window->RewardItems()[2].Count(), "x60");
+    EXPECT_EQ(claims, std::vector<std::string>{"Coins 30"});
 }
 
 TEST_F(DailyRewardContextTest, AWindowGoneBeforeItsCheckChecksNothing) {

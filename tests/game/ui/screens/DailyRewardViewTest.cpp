@@ -105,11 +105,9 @@ TEST_F(DailyRewardViewTest, TheWindowOpensWithTheStreakAndClosesAfterTheClaim) {
     EXPECT_FALSE(window->activeSelf());
     Run(DailyRewardContext::kNameCheckSeconds);
     ASSERT_TRUE(window->activeSelf());
-    EXPECT_EQ(
-        Shown(),
-        "DailyRewardScreen: Daily reward | Day 1 | x10 | Claimed | Day 2 | x20 | Claimed | "
-        "Day 3 | x30 | Today | Day 4 | x40 | Day 5 | x50 | Day 6 | x75 | Day 7 | x150 | Claim | Double | "
-        "Close");
+    EXPECT_EQ(Shown(),
+              "DailyRewardScreen: Daily reward | Day 1 | x10 | Claimed | Day 2 | x20 | Claimed | "
+              "Day 3 | x30 | Today | Day 4 | x40 | Day 5 | x50 | Day 6 | x75 | Day 7 | x150 | Claim | Close");
     EXPECT_EQ(window->Find("Window/Day7/Icon")->GetComponent<engine::Image>()->sprite().name,
               "RewardCoinChest");
 
@@ -124,26 +122,16 @@ TEST_F(DailyRewardViewTest, TheWindowOpensWithTheStreakAndClosesAfterTheClaim) {
     EXPECT_EQ(Shown(), "no screen");
 }
 
-TEST_F(DailyRewardViewTest, TheCloseButtonShutsTheWindowWithoutAClaimAndDoubleClaimsTwiceTheAmount) {
+TEST_F(DailyRewardViewTest, TheCloseButtonShutsTheWindowWithoutAClaim) {
     const auto context =
         std::make_shared<DailyRewardContext>(profile, bus, scheduler, engine.clock(), engine.resources());
     holder->Construct(context);
     Run(0.1f + DailyRewardContext::kNameCheckSeconds);
     ASSERT_TRUE(window->activeSelf());
-    const auto click = [this](const char* button) {
-        window->Find(std::string("Window/") + button)->GetComponent<engine::Button>()->Click();
-    };
-
-    click("CloseButton");
+    window->Find("Window/CloseButton")->GetComponent<engine::Button>()->Click();
     Run(0.5f);
     EXPECT_FALSE(window->activeSelf());
     EXPECT_EQ(LocalStorage::GetInt("lastDailyIndex", 99), 1) << "nothing claimed";
-
-    context->ShowWindow();
-    Run(0.5f);
-    click("DoubleButton");
-    EXPECT_EQ(LocalStorage::GetInt("lastDailyIndex", 99), 2);
-    EXPECT_EQ(context->RewardItems()[2].Count(), "x60");
 }
 
 }  // namespace
