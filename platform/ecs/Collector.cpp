@@ -11,12 +11,13 @@ namespace {
 std::vector<std::pair<GroupBase*, GroupEvent>> ByGroup(
     const std::vector<std::pair<GroupBase*, GroupEvent>>& triggers) {
     std::vector<std::pair<GroupBase*, GroupEvent>> merged;
-    for (const auto& [group, event] : triggers) {
-        const auto same = std::find_if(merged.begin(), merged.end(),
-                                       [group](const auto& entry) { return entry.first == group; });
+    for (const auto& trigger : triggers) {
+        const auto same = std::find_if(merged.begin(), merged.end(), [&trigger](const auto& entry) {
+            return entry.first == trigger.first;
+        });
         if (same == merged.end())
-            merged.emplace_back(group, event);
-        else if (same->second != event)
+            merged.push_back(trigger);
+        else if (same->second != trigger.second)
             same->second = GroupEvent::AddedOrRemoved;
     }
     return merged;
