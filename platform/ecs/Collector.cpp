@@ -25,7 +25,7 @@ std::vector<std::pair<GroupBase*, GroupEvent>> ByGroup(
 
 }  // namespace
 
-CollectorBase::CollectorBase(std::vector<std::pair<GroupBase*, GroupEvent>> triggers)
+CollectorBase::CollectorBase(const std::vector<std::pair<GroupBase*, GroupEvent>>& triggers)
     : _triggers(ByGroup(triggers)) {
     Activate();
 }

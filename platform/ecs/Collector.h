@@ -16,7 +16,7 @@ class Context;
 // active; it must not outlive the context of its groups.
 class CollectorBase : private IGroupObserver {
 public:
-    explicit CollectorBase(std::vector<std::pair<GroupBase*, GroupEvent>> triggers);
+    explicit CollectorBase(const std::vector<std::pair<GroupBase*, GroupEvent>>& triggers);
     CollectorBase(const CollectorBase&) = delete;
     CollectorBase& operator=(const CollectorBase&) = delete;
     ~CollectorBase() override;
@@ -87,7 +87,7 @@ std::unique_ptr<Collector<TEntity>> CreateCollector(Context<TEntity>& context,
     std::vector<std::pair<GroupBase*, GroupEvent>> groups;
     for (const TriggerOnEvent& trigger : triggers)
         groups.emplace_back(&context.GetGroup(trigger.matcher), trigger.groupEvent);
-    return std::make_unique<Collector<TEntity>>(std::move(groups));
+    return std::make_unique<Collector<TEntity>>(groups);
 }
 
 }  // namespace ecs
