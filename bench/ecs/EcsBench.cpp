@@ -122,6 +122,7 @@ void BM_ReplaceCollected(benchmark::State& state) {
     BenchContext context;
     WatchPosition(context, static_cast<int>(state.range(0)));
     std::vector<std::unique_ptr<ecs::Collector<BenchEntity>>> collectors;
+    collectors.reserve(static_cast<std::size_t>(state.range(0)));
     for (int i = 0; i < state.range(0); ++i)
         collectors.push_back(ecs::CreateCollector(context, {PositionWatcher(i).Added()}));
     MeasureReplaces(state, *CreateTaggedEntity(context));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ protected:
     // Runs frames for `seconds` and gives the lines written meanwhile.
     std::vector<std::string> Run(double seconds) {
         lines.clear();
-        const int frames = static_cast<int>(seconds / engine.clock().fixedStep() + 0.5);
-        for (int i = 0; i < frames; ++i)
+        const long frames = std::lround(seconds / engine.clock().fixedStep());
+        for (long i = 0; i < frames; ++i)
             engine.RunFrame();
         return lines;
     }
