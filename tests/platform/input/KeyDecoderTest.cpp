@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {},
                                 ""},
                       MouseCase{"huge numbers stop growing", {"\x1b[<0;99999999999;1m"}, {{99999, 0}}, ""},
-                      MouseCase{"the old form is skipped whole", {"\x1b[M !!a"}, {}, "<A>a"}));
+                      MouseCase{"the old form is skipped whole", {"\x1b[M !!a"}, {}, "<A>a"}),
+    test_names::ByFields<&MouseCase::what>{});
 
 }  // namespace
 }  // namespace input
