@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/ScreenKeys.h"
 #include "platform/input/InputManager.h"
+#include "platform/render/ScreenKeys.h"
 
 namespace input {
 class KeyboardDevice;
