@@ -129,6 +129,7 @@ class KeysOnlyPlayTest : public ::testing::TestWithParam<Target> {
 protected:
     KeysOnlyPlayTest() {
         if (GetParam() == Target::Window) {
+            uncounted.emplace();
             display = render::test_support::VirtualDisplay::Start(server, "1280x1000");
             if (!display)
                 return;
@@ -213,6 +214,7 @@ protected:
         return selected ? selected->part().sceneObject().name() : "";
     }
 
+    std::optional<render::test_support::WindowLeaksUncounted> uncounted;
     render::test_support::VirtualDisplay server;
     std::optional<std::string> display;
     std::optional<render::test_support::DisplayInThisProcess> here;
