@@ -27,6 +27,11 @@ Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
     return a + (b - a) * Clamp01(t);
 }
 
+float LerpAngle(float a, float b, float t) {
+    const float turn = WrapDegrees(b - a + 180.0f) - 180.0f;
+    return a + turn * Clamp01(t);
+}
+
 Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
     t = Clamp01(t);
     const Quaternion target = glm::dot(a, b) < 0.0f ? -b : b;

@@ -52,6 +52,9 @@ inline Vector3 Normalize(const Vector3& v) {
 // Interpolation with `t` clamped to 0..1.
 float Lerp(float a, float b, float t);
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
+// Between two angles in degrees the shorter way round (from 350 to 10 through 0); the result is
+// `a` plus a turn of at most 180 degrees either way.
+float LerpAngle(float a, float b, float t);
 // Linear interpolation of the components, then normalised; takes the shorter way round.
 Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);

@@ -21,11 +21,15 @@ namespace crowd {
 //                          "_gizmoColor", "_gizmoType" ("None", "Wire" or "Solid")
 //   "AnimalPathFollower"   the fields of a NavigationAgent
 //   "DirTest"              "_arrow" (required RectTransform reference)
-//   "ResetGameTester", "SetMatProp", "TriggerTest"  none
+//   "ResetGameTester", "SetMatProp", "TriggerTest", "AnimalSpawner"  none
+//   "SmoothFollow"         "_target" (required object reference), "_distance" (10), "_height" (5),
+//                          "_heightDamping" (2), "_rotationDamping" (3), "_positionDamping" (3)
+//   "Testcontroller"       "_layerMask" (a list of layer numbers 0..31; every layer), "_distance" (100)
 void RegisterSceneScripts(engine::ComponentTypes& types);
 
 // Fills what the scene's scripts take from `container` (the contexts, the signal bus, the
-// scheduler of timed routines), active or not. It must run before the scripts start.
+// scheduler of timed routines, the frame clock), active or not. It must run before the scripts
+// start.
 void InjectSceneScripts(const engine::Scene& scene, di::Container& container);
 
 }  // namespace crowd

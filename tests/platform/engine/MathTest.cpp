@@ -89,6 +89,18 @@ TEST(MathTest, LerpClampsT) {
     ExpectSameRotation(Euler(0.0f, 30.0f, 0.0f), Lerp(a, -b, 0.5f));
 }
 
+TEST(MathTest, LerpAngleTakesTheShorterWayRound) {
+    const struct {
+        float a, b, t, expected;
+    } cases[] = {
+        {10.0f, 50.0f, 0.5f, 30.0f},         {350.0f, 10.0f, 0.5f, 360.0f}, {10.0f, 350.0f, 0.5f, 0.0f},
+        {0.0f, 720.0f + 90.0f, 1.0f, 90.0f}, {90.0f, -90.0f, 0.25f, 45.0f}, {0.0f, 90.0f, 2.0f, 90.0f},
+        {0.0f, 90.0f, -1.0f, 0.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(LerpAngle(c.a, c.b, c.t), c.expected, 1e-4f) << c.a << " to " << c.b << " at " << c.t;
+}
+
 TEST(MathTest, FromToRotationTurnsOneDirectionOntoTheOther) {
     ExpectNear({0.0f, 0.0f, 1.0f}, FromToRotation(kUp, Vector3(0.0f, 0.0f, 5.0f)) * kUp);
     ExpectNear({-1.0f, 0.0f, 0.0f}, FromToRotation(kRight, -kRight) * kRight);  // opposite vectors

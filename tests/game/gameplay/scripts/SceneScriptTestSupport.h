@@ -17,8 +17,8 @@
 namespace crowd::test_support {
 
 // An engine with the scene scripts registered, a loaded scene, and a container that injects the
-// scripts with contexts, a signal bus and a scheduler of the test's own. The contexts outlive the
-// engine, whose objects may still be linked to entities when it goes.
+// scripts with contexts, a signal bus and a scheduler of the test's own, and the engine's clock. The contexts
+// outlive the engine, whose objects may still be linked to entities when it goes.
 class SceneScriptWorld {
 public:
     SceneScriptWorld() {
@@ -28,6 +28,7 @@ public:
         container.Bind<Contexts>().FromInstance(contexts);
         container.Bind<signals::SignalBus>().FromInstance(bus);
         container.Bind<routines::Scheduler>().FromInstance(scheduler);
+        container.Bind<engine::FrameClock>().FromInstance(engine.clock());
     }
 
     // Reads one object description (scene-file format), adds it to the scene and injects the

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,7 +17,9 @@
 #include "game/gameplay/scripts/ObjectEnabler.h"
 #include "game/gameplay/scripts/ResetGameTester.h"
 #include "game/gameplay/scripts/StaticMapMarker.h"
+#include "game/gameplay/scripts/Testcontroller.h"
 #include "platform/engine/DataError.h"
+#include "platform/engine/DebugDraw.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/physics/Physics.h"
@@ -213,9 +217,118 @@ TEST_F(SceneScriptsTest, EditorFieldsThatCannotWorkAreRefusedWhenTheSceneLoads) 
         {{"name", "M"}, {"components", {{{"type", "StaticMapMarker"}}}}},
         {{"name", "P"},
          {"components", {{{"type", "CustomPolygon"}, {"fields", {{"_gizmoType", "Dotted"}}}}}}},
+        {{"name", "F"}, {"components", {{{"type", "SmoothFollow"}}}}},
+        {{"name", "T"}, {"components", {{{"type", "Testcontroller"}, {"fields", {{"_layerMask", 8}}}}}}},
+        {{"name", "U"},
+         {"components", {{{"type", "Testcontroller"}, {"fields", {{"_layerMask", json::array({3, 32})}}}}}}},
+        {{"name", "V"},
+         {"components", {{{"type", "Testcontroller"}, {"fields", {{"_layerMask", json::array({-1})}}}}}}},
     };
     for (const json& object : refused)
         EXPECT_THROW(AddObject(object), engine::DataError) << object.dump();
+}
+
+// A target at the origin, turned a quarter to the right, and a follow camera that starts behind
+// where it faced before, at the height it keeps above it, looking along +z (both under a rig at
+// the origin, so that the camera's reference reaches the target).
+class SmoothFollowTest : public SceneScriptsTest {
+protected:
+    SmoothFollowTest() {
+        engine::SceneObject& rig = AddObject(
+            {{"name", "Rig"},
+             {"children",
+              {{{"name", "Target"}, {"rotation", {0, 90, 0}}},
+               {{"name", "Camera"},
+                {"position", {0, 5, -10}},
+                {"components",
+                 {{{"type", "SmoothFollow"}, {"fields", {{"_target", {{"object", "Rig/Target"}}}}}}}}}}}});
+        target = rig.Find("Target");
+        camera = rig.Find("Camera");
+    }
+
+    void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i)
+            engine.RunFrame();
+    }
+
+    engine::SceneObject* target = nullptr;
+    engine::SceneObject* camera = nullptr;
+};
+
+TEST_F(SmoothFollowTest, EasesItsYawPlaceAndViewBehindTheTargetOverFrames) {
+    RunFrames(1);
+    // A frame of 1/60 s moves each eased value a twentieth of the way (damping 3): the yaw to 4.5
+    // degrees, the place a twentieth of the way to 10 behind the target at that yaw.
+    const float yaw = glm::radians(4.5f);
+    ExpectNear({-10.0f * std::sin(yaw) / 20.0f, 5, -10.0f + 10.0f * (1.0f - std::cos(yaw)) / 20.0f},
+               camera->transform().position());
+    EXPECT_NEAR(engine::Angle(engine::kIdentity, camera->transform().rotation()), 26.565f / 20.0f, 0.05f);
+
+    RunFrames(10);
+    EXPECT_GT(engine::Distance(camera->transform().position(), {-10, 5, 0}), 5.0f);  // still on its way
+
+    RunFrames(600);
+    ExpectNear({-10, 5, 0}, camera->transform().position());
+    ExpectNear(engine::Normalize(Vector3(10, -5, 0)), camera->transform().forward());
+}
+
+TEST_F(SmoothFollowTest, EasesItsHeightOnItsOwnAndFollowsATargetThatMoves) {
+    target->transform().eulerAngles({0, 0, 0});  // already behind it
+    RunFrames(1);
+    target->transform().position({0, 4, 0});
+    RunFrames(1);
+    // A thirtieth of the way up (damping 2); over the ground it stays where it is.
+    ExpectNear({0, 5.0f + 4.0f / 30.0f, -10}, camera->transform().position());
+    RunFrames(600);
+    ExpectNear({0, 9, -10}, camera->transform().position());
+
+    target->transform().position({0, 4, 20});
+    RunFrames(600);
+    ExpectNear({0, 9, 10}, camera->transform().position());
+}
+
+// A ray test above a roof on layer 3, with a sign on layer 4 beside the roof.
+TEST_F(SceneScriptsTest, ATestcontrollerDrawsItsRayDownToWhatItHitsOrItsWholeLength) {
+    engine::SceneObject& roof = AddObject(
+        {{"name", "Roof"}, {"layer", 3}, {"position", {0, 2, 0}}, {"components", {{{"type", "Collider"}}}}});
+    AddObject(
+        {{"name", "Sign"}, {"layer", 4}, {"position", {5, 6, 0}}, {"components", {{{"type", "Collider"}}}}});
+    engine::SceneObject& probe =
+        AddObject({{"name", "Probe"},
+                   {"position", {0, 10, 0}},
+                   {"components",
+                    {{{"type", "Testcontroller"},
+                      {"fields", {{"_layerMask", json::array({3})}, {"_distance", 20}}}}}}});
+    const auto drawn = [] {
+        EXPECT_EQ(engine::DebugDraw::lines().size(), 1u);
+        return engine::DebugDraw::lines().empty() ? engine::DebugDraw::Line{}
+                                                  : engine::DebugDraw::lines().back();
+    };
+
+    engine.RunFrame();
+    engine::DebugDraw::Line line = drawn();
+    ExpectNear({0, 10, 0}, line.start);
+    ExpectNear({0, 2, 0}, line.end);
+    EXPECT_EQ(line.color, Testcontroller::kHitColor);
+
+    probe.transform().position({5, 10, 0});  // over the sign, whose layer is left out
+    engine.RunFrame();
+    line = drawn();
+    ExpectNear({5, -10, 0}, line.end);
+    EXPECT_EQ(line.color, Testcontroller::kMissColor);
+
+    probe.transform().position({0, 10, 0});
+    roof.SetActive(false);
+    engine.RunFrame();
+    ExpectNear({0, -10, 0}, drawn().end);
+}
+
+TEST_F(SceneScriptsTest, AnAnimalSpawnerTakesTheContextsAndDoesNothing) {
+    test_support::ConsoleCapture console;
+    AddObject({{"name", "Farm"}, {"components", {{{"type", "AnimalSpawner"}}}}});
+    engine.RunFrame();
+    EXPECT_EQ(contexts.game().count(), 0);
+    EXPECT_TRUE(console.lines.empty());
 }
 
 TEST_F(SceneScriptsTest, ACustomPolygonReadsItsCornersFromTheScene) {
