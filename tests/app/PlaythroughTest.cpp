@@ -25,7 +25,7 @@ const std::filesystem::path kAssets = std::filesystem::path(CROWD_SOURCE_DIR) / 
 HostOptions Options(const std::filesystem::path& data, const std::filesystem::path& script) {
     HostOptions options;
     options.assetsFolder = kAssets;
-    options.seed = 5;
+    options.seed = 3;
     options.dataDirectory = data;
     options.input = {InputSource::Kind::Script, script};
     return options;

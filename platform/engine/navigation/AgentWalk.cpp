@@ -15,10 +15,10 @@ constexpr float kStopInside = 0.999f;
 
 }  // namespace
 
-void AgentWalk::Advance(Transform& transform, float deltaTime, const WalkableMap& map) {
+bool AgentWalk::Advance(Transform& transform, float deltaTime, const WalkableMap& map) {
     if (!hasPath() || isStopped || !(speed > 0.0f) || !(deltaTime > 0.0f)) {
         velocity = Vector3(0.0f);
-        return;
+        return false;
     }
     const Vector2 start = GroundPoint(transform.position());
     Vector2 here = start;
@@ -56,6 +56,7 @@ void AgentWalk::Advance(Transform& transform, float deltaTime, const WalkableMap
     const Vector2 step = (here - start) / deltaTime;
     velocity = Vector3(step.x, 0.0f, step.y);
     transform.position({here.x, map.groundHeight(), here.y});
+    return ends;
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@ struct AgentWalk {
     // The velocity of the last step's walk.
     Vector3 velocity{0.0f};
     bool isStopped = false;
+    // How others push the agent aside (see AgentAvoidance): its rank among them, 0 the most
+    // important, and its radius before its object's scale.
+    std::int16_t avoidancePriority = 50;
+    float radius = 0.5f;
 
     bool hasPath() const { return nextCorner < cornerCount; }
     // Starts walking a route of `count` corners from the second one.
@@ -45,8 +49,9 @@ struct AgentWalk {
         lengthAfterNextCorner = 0.0f;
         velocity = Vector3(0.0f);
     }
-    // Walks the route for `deltaTime` seconds, moving `transform` to where the walk ends.
-    void Advance(Transform& transform, float deltaTime, const WalkableMap& map);
+    // Walks the route for `deltaTime` seconds, moving `transform` to where the walk ends. True
+    // when the route ended in this step.
+    bool Advance(Transform& transform, float deltaTime, const WalkableMap& map);
 };
 
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
         return left != nullptr ? left->walk : otherwise;
     }
 
+    // How many walks are listed.
+    std::size_t size() { return _entries.Rows().size(); }
+
     // The walk of a listed slot.
     AgentWalk& at(const ActiveListSlot& slot) { return _entries.at(slot).walk; }
     const AgentWalk& at(const ActiveListSlot& slot) const { return _entries.at(slot).walk; }

@@ -12,6 +12,7 @@
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/navigation/AgentAvoidance.h"
 #include "platform/engine/navigation/AgentWalkList.h"
 #include "platform/engine/navigation/NavigationAgent.h"
 #include "platform/engine/navigation/NavigationArea.h"
@@ -24,6 +25,7 @@ namespace {
 
 struct NavigationState {
     AgentWalkList walks;
+    AgentAvoidance avoidance;
     ActiveList<NavigationArea> areas;
     ActiveList<NavigationObstacle> obstacles;
     bool mapChanged = false;
@@ -136,9 +138,14 @@ void Navigation::Step(float deltaTime) {
     if (walkable == nullptr) {
         return;
     }
-    State().walks.ForEach([deltaTime, walkable](Transform& transform, AgentWalk& walk) {
-        walk.Advance(transform, deltaTime, *walkable);
+    NavigationState& state = State();
+    AgentAvoidance& avoidance = state.avoidance;
+    avoidance.Begin(state.walks.size());
+    state.walks.ForEach([deltaTime, walkable, &avoidance](Transform& transform, AgentWalk& walk) {
+        const bool arrived = walk.Advance(transform, deltaTime, *walkable);
+        avoidance.Add(transform, walk.radius, walk.avoidancePriority, arrived);
     });
+    avoidance.PushApart(*walkable);
 }
 
 void Navigation::MapChanged() {

@@ -17,7 +17,8 @@ class PathFinder;
 // The engine's navigation: one walkable map for the process, made from the first active
 // NavigationArea and every active NavigationObstacle, and the agents on it, stepped once per frame
 // in the navigation phase. A step walks every active and enabled agent along its route, in the
-// order in which they became active. Agents do not avoid each other.
+// order in which they became active, and then pushes overlapping agents apart by their radius and
+// avoidance priority (see AgentAvoidance).
 class Navigation {
 public:
     Navigation() = delete;

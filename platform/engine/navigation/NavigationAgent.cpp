@@ -1,5 +1,6 @@
 #include "platform/engine/navigation/NavigationAgent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -28,6 +29,10 @@ std::optional<Vector2> Snap(Vector2 point, const WalkableMap& map) {
 
 NavigationAgent::~NavigationAgent() {
     Navigation::Leave(*this);
+}
+
+void NavigationAgent::avoidancePriority(int value) {
+    walk().avoidancePriority = static_cast<std::int16_t>(std::clamp(value, kMostImportant, kLeastImportant));
 }
 
 bool NavigationAgent::SetDestination(const Vector3& target) {

@@ -31,12 +31,15 @@ public:
     // Walking speed in units per second.
     float speed() const { return walk().speed; }
     void speed(float value) { walk().speed = value; }
-    // The agent's size and rank among others (0 the most important). Agents do not avoid each
-    // other, so the step keeps both without using them.
-    float radius() const { return _radius; }
-    void radius(float value) { _radius = value; }
-    int avoidancePriority() const { return _avoidancePriority; }
-    void avoidancePriority(int value) { _avoidancePriority = value; }
+    // The agent's size before its object's scale, and its rank among others in avoidance:
+    // kMostImportant to kLeastImportant (a value outside is taken as the nearer end). A more
+    // important agent pushes a less important one aside, equals share the push.
+    static constexpr int kMostImportant = 0;
+    static constexpr int kLeastImportant = 99;
+    float radius() const { return walk().radius; }
+    void radius(float value) { walk().radius = value; }
+    int avoidancePriority() const { return walk().avoidancePriority; }
+    void avoidancePriority(int value);
     // A walk ends this far (along the route) before the destination.
     float stoppingDistance() const { return walk().stoppingDistance; }
     void stoppingDistance(float value) { walk().stoppingDistance = value; }
@@ -53,7 +56,8 @@ public:
     bool pathPending() const { return false; }
     // Along the route while there is one, straight to the destination after the walk ended.
     float remainingDistance() const;
-    // The velocity of the last navigation step's walk (relative moves and warps are not in it).
+    // The velocity of the last navigation step's walk (relative moves, pushes by other agents and
+    // warps are not in it).
     const Vector3& velocity() const { return walk().velocity; }
     void ResetPath();
 
@@ -83,8 +87,6 @@ private:
     // First, beside the component's own fields, so that finding the walk reads one cache line.
     ActiveListSlot _slot;
     AgentWalkList* _walks = nullptr;  // the step's list, once the agent joined it
-    float _radius = 0.5f;
-    int _avoidancePriority = 50;
     Vector3 _destination;
     // The storage of the route's corners, which the walk points into; it keeps its room.
     std::vector<Vector2> _corners;

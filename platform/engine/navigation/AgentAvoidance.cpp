@@ -1,0 +1,279 @@
+#include "platform/engine/navigation/AgentAvoidance.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/Transform.h"
+#include "platform/engine/navigation/WalkableMap.h"
+
+namespace engine {
+
+namespace {
+
+// Below every priority: the agent is not pushed, not even by another that holds its ground.
+constexpr int kHoldsGround = -1;
+// The cell of an agent filed with the large ones.
+constexpr std::uint32_t kLarge = std::numeric_limits<std::uint32_t>::max();
+// The radii sampled for the typical one, evenly over the agents.
+constexpr std::size_t kRadiusSamples = 64;
+// Cells made at most for each agent (and at least this many in all), so that tiny radii on a
+// large map do not make a vast grid.
+constexpr std::size_t kCellsPerAgent = 16;
+constexpr std::size_t kFewestCellsBound = 65536;
+// Sweeps over the agents per step: a push in a packed crowd moves a neighbour into the next
+// one, which a later sweep pushes on.
+constexpr int kSweeps = 3;
+// Closer than this, two centres give no direction to push along.
+constexpr float kCoincident = 1.0e-6f;
+
+// The shares of a push between two overlapping agents that the first and the second take.
+struct Shares {
+    float first;
+    float second;
+};
+
+Shares SharePush(int first, int second) {
+    if (first == kHoldsGround || second == kHoldsGround) {
+        return {first == kHoldsGround ? 0.0f : 1.0f, second == kHoldsGround ? 0.0f : 1.0f};
+    }
+    if (first == second) {
+        return {0.5f, 0.5f};
+    }
+    return first > second ? Shares{1.0f, 0.0f} : Shares{0.0f, 1.0f};
+}
+
+// The direction in which the second of two agents on the same point is pushed: turned by the
+// golden angle for each agent, so that agents piled on one point spread all round it.
+Vector2 SpreadDirection(std::uint32_t agent) {
+    constexpr float kGoldenAngle = 2.39996323f;
+    const float angle = kGoldenAngle * static_cast<float>(agent % 1024u);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// A cell coordinate clamped to 0..count-1 (NaN to 0), so that an agent off the map is filed at
+// its edge: clamping keeps neighbours in neighbouring cells.
+int ClampedCell(float cells, int count) {
+    if (!(cells > 0.0f)) {
+        return 0;
+    }
+    return cells >= static_cast<float>(count) ? count - 1 : static_cast<int>(cells);
+}
+
+}  // namespace
+
+void AgentAvoidance::Begin(std::size_t agents) {
+    if (agents > _roomFor) {
+        _roomFor = agents;
+        _added.reserve(agents);
+        _transforms.reserve(agents);
+        _bodies.reserve(agents);
+        _bodyAgent.reserve(agents);
+        _bodyCell.reserve(agents);
+        _cellOf.reserve(agents);
+    }
+    _added.clear();
+    _transforms.clear();
+}
+
+void AgentAvoidance::Add(Transform& transform, float radius, int priority, bool holdsGround) {
+    const Vector2 at = GroundPoint(transform.position());
+    const float worldRadius = radius * std::abs(transform.scale());
+    // A broken radius or scale pushes nothing rather than spoiling the step for all agents.
+    _added.push_back({at, std::isfinite(worldRadius) ? worldRadius : 0.0f,
+                      static_cast<std::int16_t>(holdsGround ? kHoldsGround : priority), false});
+    _transforms.push_back(&transform);
+}
+
+void AgentAvoidance::PushApart(const WalkableMap& map) {
+    if (_added.size() < 2) {
+        return;
+    }
+    _map = &map;
+    ChooseCells(map);
+    FileAgents();
+    for (int sweep = 0; sweep < kSweeps; ++sweep) {
+        PushLargeAgents();
+        PushSmallAgents();
+    }
+    MoveAgents(map);
+}
+
+void AgentAvoidance::ChooseCells(const WalkableMap& map) {
+    std::array<float, kRadiusSamples> samples{};
+    const std::size_t count = std::min(_added.size(), kRadiusSamples);
+    for (std::size_t i = 0; i < count; ++i) {
+        samples[i] = _added[i * _added.size() / count].radius;
+    }
+    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(count / 2);
+    std::nth_element(samples.begin(), middle, samples.begin() + static_cast<std::ptrdiff_t>(count));
+    const float mapCell = map.cellSize();
+    _origin = map.CellCenter({0, 0}) - 0.5f * mapCell;
+    _mapCellsPerUnit = 1.0f / mapCell;
+    const Vector2 size = Vector2(static_cast<float>(map.width()), static_cast<float>(map.depth())) * mapCell;
+    const float fewestCellSize = std::sqrt(
+        size.x * size.y / static_cast<float>(std::max(kCellsPerAgent * _added.size(), kFewestCellsBound)));
+    _cellSize = std::max(2.0f * *middle, fewestCellSize);
+    _cellsPerUnit = 1.0f / _cellSize;
+    _width = std::max(static_cast<int>(std::ceil(size.x * _cellsPerUnit)), 1);
+    _depth = std::max(static_cast<int>(std::ceil(size.y * _cellsPerUnit)), 1);
+}
+
+std::uint32_t AgentAvoidance::CellOf(Vector2 point) const {
+    const Vector2 cells = (point - _origin) * _cellsPerUnit;
+    return static_cast<std::uint32_t>(ClampedCell(cells.y, _depth) * _width + ClampedCell(cells.x, _width));
+}
+
+void AgentAvoidance::FileAgents() {
+    const std::size_t cells = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_depth);
+    _cellStart.assign(cells + 1, 0);
+    _cellOf.clear();
+    const float largeRadius = 0.5f * _cellSize;
+    std::uint32_t large = 0;
+    for (Body& body : _added) {
+        body.nearWall = NearWall(body.at);
+        const std::uint32_t cell = body.radius > largeRadius ? kLarge : CellOf(body.at);
+        _cellOf.push_back(cell);
+        if (cell == kLarge) {
+            ++large;
+        } else {
+            ++_cellStart[cell];
+        }
+    }
+    // Each cell's count becomes where it ends; filing from the last agent back then leaves each
+    // cell's entry where it begins, with the agents of a cell in the order they were added.
+    for (std::size_t cell = 1; cell < cells; ++cell) {
+        _cellStart[cell] += _cellStart[cell - 1];
+    }
+    _smallCount = _cellStart[cells - 1];
+    _cellStart[cells] = _smallCount;
+    _bodies.resize(_smallCount + large);
+    _bodyAgent.resize(_smallCount + large);
+    _bodyCell.resize(_smallCount + large);
+    std::uint32_t nextLarge = _smallCount + large;
+    for (std::size_t i = _added.size(); i-- > 0;) {
+        const std::uint32_t cell = _cellOf[i];
+        const std::uint32_t slot = cell == kLarge ? --nextLarge : --_cellStart[cell];
+        _bodies[slot] = _added[i];
+        _bodyAgent[slot] = static_cast<std::uint32_t>(i);
+        _bodyCell[slot] = cell;
+    }
+}
+
+GridCell AgentAvoidance::MapCellOf(Vector2 point) const {
+    const Vector2 cells = (point - _origin) * _mapCellsPerUnit;
+    return {ClampedCell(cells.x, _map->width()), ClampedCell(cells.y, _map->depth())};
+}
+
+bool AgentAvoidance::NearWall(Vector2 point) const {
+    const GridCell centre = MapCellOf(point);
+    for (int z = centre.z - 1; z <= centre.z + 1; ++z) {
+        for (int x = centre.x - 1; x <= centre.x + 1; ++x) {
+            if (!_map->IsWalkable(GridCell{x, z})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void AgentAvoidance::Separate(std::uint32_t firstBody, std::uint32_t secondBody) {
+    Body& first = _bodies[firstBody];
+    Body& second = _bodies[secondBody];
+    const float reach = first.radius + second.radius;
+    const Vector2 apart = second.at - first.at;
+    const float squared = glm::dot(apart, apart);
+    if (!(squared < reach * reach)) {
+        return;
+    }
+    const float distance = std::sqrt(squared);
+    const Vector2 direction =
+        distance > kCoincident ? apart / distance : SpreadDirection(_bodyAgent[secondBody]);
+    const Vector2 push = direction * (reach - distance);
+    Shares shares = SharePush(first.priority, second.priority);
+    // One that a wall stops leaves the push to the other.
+    if (shares.first > 0.0f && first.nearWall &&
+        !_map->IsWalkable(MapCellOf(first.at - push * shares.first))) {
+        shares = {0.0f, shares.second > 0.0f ? 1.0f : 0.0f};
+    } else if (shares.second > 0.0f && second.nearWall &&
+               !_map->IsWalkable(MapCellOf(second.at + push * shares.second))) {
+        shares = {shares.first > 0.0f ? 1.0f : 0.0f, 0.0f};
+    }
+    first.at -= push * shares.first;
+    second.at += push * shares.second;
+}
+
+template <class Visit>
+void AgentAvoidance::ForEachRowOfCells(int x0, int z0, int x1, int z1, Visit&& visit) const {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, _width - 1);
+    z1 = std::min(z1, _depth - 1);
+    for (int z = std::max(z0, 0); z <= z1; ++z) {
+        const std::size_t row = static_cast<std::size_t>(z) * static_cast<std::size_t>(_width);
+        visit(_cellStart[row + static_cast<std::size_t>(x0)],
+              _cellStart[row + static_cast<std::size_t>(x1) + 1]);
+    }
+}
+
+void AgentAvoidance::PushLargeAgents() {
+    const auto count = static_cast<std::uint32_t>(_bodies.size());
+    for (std::uint32_t large = _smallCount; large < count; ++large) {
+        for (std::uint32_t other = large + 1; other < count; ++other) {
+            Separate(large, other);
+        }
+        // The small agents it can reach lie within its radius and half a cell of its centre.
+        const Body& body = _bodies[large];
+        const float reach = (body.radius + 0.5f * _cellSize) * _cellsPerUnit;
+        const Vector2 cells = (body.at - _origin) * _cellsPerUnit;
+        const auto lowest = [](float cell) { return static_cast<int>(std::max(std::floor(cell), -1.0f)); };
+        const auto highest = [](float cell) { return static_cast<int>(std::min(cell, 1.0e6f)); };
+        ForEachRowOfCells(lowest(cells.x - reach), lowest(cells.y - reach), highest(cells.x + reach),
+                          highest(cells.y + reach), [&](std::uint32_t begin, std::uint32_t end) {
+                              for (std::uint32_t small = begin; small < end; ++small) {
+                                  Separate(large, small);
+                              }
+                          });
+    }
+}
+
+void AgentAvoidance::PushSmallAgents() {
+    for (std::uint32_t a = 0; a < _smallCount;) {
+        // The agents of one cell meet the rest of their cell and the next one of the row, which
+        // follow them, and the three cells below and beside in the next row.
+        const std::uint32_t cell = _bodyCell[a];
+        const int x = static_cast<int>(cell % static_cast<std::uint32_t>(_width));
+        const int z = static_cast<int>(cell / static_cast<std::uint32_t>(_width));
+        const std::uint32_t cellEnd = _cellStart[cell + 1];
+        std::uint32_t rowEnd = cellEnd;
+        ForEachRowOfCells(x + 1, z, x + 1, z, [&](std::uint32_t, std::uint32_t end) { rowEnd = end; });
+        std::uint32_t nextBegin = 0;
+        std::uint32_t nextEnd = 0;
+        ForEachRowOfCells(x - 1, z + 1, x + 1, z + 1, [&](std::uint32_t begin, std::uint32_t end) {
+            nextBegin = begin;
+            nextEnd = end;
+        });
+        for (; a < cellEnd; ++a) {
+            for (std::uint32_t b = a + 1; b < rowEnd; ++b) {
+                Separate(a, b);
+            }
+            for (std::uint32_t b = nextBegin; b < nextEnd; ++b) {
+                Separate(a, b);
+            }
+        }
+    }
+}
+
+void AgentAvoidance::MoveAgents(const WalkableMap& map) const {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        const std::uint32_t agent = _bodyAgent[i];
+        const Vector2 from = _added[agent].at;
+        const Vector2 to = _bodies[i].at;
+        if (to != from) {
+            const Vector2 slid = map.Slide(from, to - from);
+            _transforms[agent]->position({slid.x, map.groundHeight(), slid.y});
+        }
+    }
+}
+
+}  // namespace engine
