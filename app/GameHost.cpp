@@ -124,7 +124,8 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
     auto bus = _application.Resolve<signals::SignalBus>();
     _matches = std::make_unique<MatchProgress>(*bus);
     // The keys' hints are written before anything shows the frame.
-    _engine.AddHook(engine::FramePhase::Present, [this] { _input.screenKeys().ShowHints(); });
+    _engine.AddHook(
+        engine::FramePhase::Present, [this] { _input.screenKeys().ShowHints(); }, "the screens' key hints");
     if (out) {
         bus->Declare<PlayerKilledSignal>();  // the game scene declares it again when it comes
         _printer = std::make_unique<MatchPrinter>(Contexts::sharedInstance(), *bus, *out);
@@ -132,24 +133,30 @@ GameHost::GameHost(const HostOptions& options, std::ostream* out,
             _engine, [out](std::string_view line) { *out << line << '\n'; });
     }
 
-    _engine.AddHook(engine::FramePhase::Input, [this] { _input.Update(_engine.clock().time()); });
-    _engine.AddHook(engine::FramePhase::Update, [this] {
-        _application.Tick();  // the input controller fires the frame's actions before the runner runs
-        _loadingScene->Tick();
-        if (_gameScene)
-            _gameScene->Tick();
-        if (_matches->started() != _matchesSeen) {
-            _matchesSeen = _matches->started();
-            _matchStartTime = _engine.clock().time();
-            if (_printer)
-                _printer->BeginMatch(_matchNumber, _matchCount);
-        }
-        if (_printer && _matches->running())
-            _printer->Update(_engine.clock().time() - _matchStartTime);
-        if ((_until && _until()) || !_gameSceneError.empty())
-            _engine.Quit();
-    });
-    _engine.AddHook(engine::FramePhase::Scheduler, [this] { _scheduler.Step(_engine.clock().deltaTime()); });
+    _engine.AddHook(
+        engine::FramePhase::Input, [this] { _input.Update(_engine.clock().time()); }, "the game's input");
+    _engine.AddHook(
+        engine::FramePhase::Update,
+        [this] {
+            _application.Tick();  // the input controller fires the frame's actions before the runner runs
+            _loadingScene->Tick();
+            if (_gameScene)
+                _gameScene->Tick();
+            if (_matches->started() != _matchesSeen) {
+                _matchesSeen = _matches->started();
+                _matchStartTime = _engine.clock().time();
+                if (_printer)
+                    _printer->BeginMatch(_matchNumber, _matchCount);
+            }
+            if (_printer && _matches->running())
+                _printer->Update(_engine.clock().time() - _matchStartTime);
+            if ((_until && _until()) || !_gameSceneError.empty())
+                _engine.Quit();
+        },
+        "the game's containers (the application, the loading scene and the game scene)");
+    _engine.AddHook(
+        engine::FramePhase::Scheduler, [this] { _scheduler.Step(_engine.clock().deltaTime()); },
+        "the game's routines");
     _application.Start();  // the game scene is asked for, once the loading scene's container is there
 }
 

@@ -40,7 +40,8 @@ GameView::GameView(GameHost& host, ViewSetup setup)
     if (_setup.terminal != nullptr && _host.terminalKeyboard() != nullptr)
         _terminalTaps = std::make_unique<render::ScreenTaps>(_gridInterface, _host.inputManager(),
                                                              *_host.terminalKeyboard());
-    _hook = _host.engine().AddHook(engine::FramePhase::Present, [this] { Present(); });
+    _hook = _host.engine().AddHook(
+        engine::FramePhase::Present, [this] { Present(); }, "the game's view");
 }
 
 GameView::~GameView() {
