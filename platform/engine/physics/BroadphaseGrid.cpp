@@ -104,26 +104,21 @@ BroadphaseGrid::Cell BroadphaseGrid::LargeCell(Vector2 centre) const {
     return {CellCoordinate(centre.x, _largeCellsPerUnit), CellCoordinate(centre.y, _largeCellsPerUnit)};
 }
 
-void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
+void BroadphaseGrid::Box::Add(Cell cell) {
+    lowest = {std::min(lowest.x, cell.x), std::min(lowest.z, cell.z)};
+    highest = {std::max(highest.x, cell.x), std::max(highest.z, cell.z)};
+    ++circleCount;
+}
+
+float BroadphaseGrid::PlaceCircles(std::span<const BroadphaseCircle> circles, Boxes& boxes) {
     const auto count = static_cast<std::uint32_t>(circles.size());
     _placements.resize(count);
     _large.clear();
-    // The passes work on locals: a store through a byte or an integer pointer may alias any member
+    // The pass works on locals: a store through a byte or an integer pointer may alias any member
     // of the same type, which would then be read from memory again for every circle.
     Placement* const placements = _placements.data();
     const float cellsPerUnit = _cellsPerUnit;
     const float largestFiled = 0.5f * _cellSize;
-    struct Box {
-        Cell lowest;
-        Cell highest;
-        std::uint32_t circleCount;
-        void Add(Cell cell) {
-            lowest = {std::min(lowest.x, cell.x), std::min(lowest.z, cell.z)};
-            highest = {std::max(highest.x, cell.x), std::max(highest.z, cell.z)};
-            ++circleCount;
-        }
-    };
-    std::array<Box, kLayerCount + 1> boxes;  // of the layers in `present` and, if any, the large circles
     std::uint32_t present = 0;
     std::uint32_t largeLayers = 0;
     float largestExtent = 0.0f;
@@ -152,9 +147,14 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
     }
     _present = present;
     _largeLayers = largeLayers;
+    return largestExtent;
+}
+
+void BroadphaseGrid::PlaceLargeCircles(std::span<const BroadphaseCircle> circles, float largestExtent,
+                                       Boxes& boxes) {
     // The coarse cells hold a large circle and whatever it can reach from the cells around: two
     // large circles, or a large one and a filed one, are less than two coarse cells apart.
-    const float largeCell = largestExtent + largestFiled;
+    const float largeCell = largestExtent + 0.5f * _cellSize;
     _largeCellsPerUnit = std::isfinite(largeCell) ? 1.0f / PowerOfTwoAtLeast(largeCell) : 0.0f;
     Box& largeBox = boxes[kLargeGrid];
     for (std::size_t k = 0; k < _large.size(); ++k) {
@@ -164,17 +164,11 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
             largeBox = {cell, cell, 0};
         }
         largeBox.Add(cell);
-        placements[i].cell = cell;
+        _placements[i].cell = cell;
     }
+}
 
-    // Where each grid's cells go among the buckets.
-    struct Layout {
-        Cell lowest;
-        std::uint32_t rowLength;
-        std::uint32_t bucketMask;
-        std::uint32_t firstBucket;
-    };
-    std::array<Layout, kLayerCount + 1> layouts;  // of the grids in `boxes` only
+std::size_t BroadphaseGrid::LayOutGrids(const Boxes& boxes, Layouts& layouts) {
     std::size_t buckets = 0;
     const auto layOut = [&](std::size_t index) {
         LayerGrid& grid = _grids[index];
@@ -186,15 +180,23 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
                               : std::size_t{grid.rowLength} * CellsBetween(grid.lowest.z, grid.highest.z);
         layouts[index] = {grid.lowest, grid.rowLength, grid.bucketMask, grid.firstBucket};
     };
-    for (std::uint32_t layers = present; layers != 0; layers &= layers - 1) {
+    for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {
         layOut(static_cast<std::size_t>(std::countr_zero(layers)));
     }
     _grids[kLargeGrid] = {};
     if (!_large.empty()) {
         layOut(kLargeGrid);
     }
+    return buckets;
+}
+
+void BroadphaseGrid::SortIntoBuckets(std::span<const BroadphaseCircle> circles, const Layouts& layouts,
+                                     std::size_t buckets) {
     // Counted bucket by bucket, then each bucket filled from its end, later circles first: that
-    // leaves its circles in index order and its count where it begins.
+    // leaves its circles in index order and its count where it begins. On locals, as in
+    // PlaceCircles.
+    const auto count = static_cast<std::uint32_t>(circles.size());
+    Placement* const placements = _placements.data();
     _bucketStart.assign(buckets + 1, 0);
     std::uint32_t* const bucketStart = _bucketStart.data();
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -224,14 +226,27 @@ void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
                                                              placement.cell};
         }
     }
+}
+
+void BroadphaseGrid::LocateGrids() {
     const auto locate = [&](LayerGrid& grid) {
-        grid.begin = bucketStart[grid.firstBucket];
+        grid.begin = _bucketStart[grid.firstBucket];
         grid.end = grid.begin + grid.circleCount;
     };
-    for (std::uint32_t layers = present; layers != 0; layers &= layers - 1) {
+    for (std::uint32_t layers = _present; layers != 0; layers &= layers - 1) {
         locate(_grids[static_cast<std::size_t>(std::countr_zero(layers))]);
     }
     locate(_grids[kLargeGrid]);
+}
+
+void BroadphaseGrid::FileCircles(std::span<const BroadphaseCircle> circles) {
+    Boxes boxes;  // of the layers in `_present` and, if any, the large circles
+    const float largestExtent = PlaceCircles(circles, boxes);
+    PlaceLargeCircles(circles, largestExtent, boxes);
+    Layouts layouts;  // of the grids in `boxes` only
+    const std::size_t buckets = LayOutGrids(boxes, layouts);
+    SortIntoBuckets(circles, layouts, buckets);
+    LocateGrids();
 }
 
 template <class Visit>

@@ -96,9 +96,39 @@ private:
     static constexpr std::uint8_t kApart = 0xFF;             // a circle filed in no grid
     static constexpr std::size_t kCellSizeSamples = 64;
 
+    // The box of cells a grid's circles lie in, and how many there are.
+    struct Box {
+        Cell lowest;
+        Cell highest;
+        std::uint32_t circleCount;
+        void Add(Cell cell);
+    };
+    using Boxes = std::array<Box, kLayerCount + 1>;  // by grid, as `_grids`
+    // Where a grid's cells go among the buckets: what filing a circle reads of its grid.
+    struct Layout {
+        Cell lowest;
+        std::uint32_t rowLength;
+        std::uint32_t bucketMask;
+        std::uint32_t firstBucket;
+    };
+    using Layouts = std::array<Layout, kLayerCount + 1>;
+
     float ChooseCellSize(std::span<const BroadphaseCircle> circles);
+    // Files every circle into its grid's buckets, in the steps below.
     void FileCircles(std::span<const BroadphaseCircle> circles);
+    // Picks each circle's grid and cell and the box of each layer's cells; the large circles are
+    // only listed. Returns the largest extent among them.
+    float PlaceCircles(std::span<const BroadphaseCircle> circles, Boxes& boxes);
+    // Sizes the coarse grid by the largest extent and gives each large circle its coarse cell.
+    void PlaceLargeCircles(std::span<const BroadphaseCircle> circles, float largestExtent, Boxes& boxes);
+    // Lays out each grid that has circles after the ones before it; returns the buckets in all.
+    std::size_t LayOutGrids(const Boxes& boxes, Layouts& layouts);
     void LayOutGrid(LayerGrid& grid) const;
+    // Copies the placed circles into `_filed`, bucket by bucket, with a counting sort.
+    void SortIntoBuckets(std::span<const BroadphaseCircle> circles, const Layouts& layouts,
+                         std::size_t buckets);
+    // Where each grid's circles begin and end in `_filed`.
+    void LocateGrids();
     // The cell of the large circles' coarse grid that holds `centre`.
     Cell LargeCell(Vector2 centre) const;
     // Calls `visit(const Filed&)` for the circles of the cells `low`..`high` in `grid` that lie
