@@ -21,7 +21,7 @@ class Transform;
 // Within one object the components are called in the order they were added; an object's
 // components are called before its children's. An exception escaping a call is written to the
 // console as an error line and the engine carries on. Trigger contacts reach every enabled
-// component of both objects of a contact.
+// component of both objects of a contact that handles it.
 class Component {
 public:
     Component(const Component&) = delete;
@@ -42,8 +42,10 @@ public:
     void Destroy();
     bool isDestroyPending() const { return _destroyPending; }
 
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    // The engine's own do nothing and mark the component as one that does not hear that kind of
+    // contact report, so that its object skips it from then on; an override does not call them.
+    virtual void OnTriggerEnter(Collider& /*other*/) { _hearsNoEnter = true; }
+    virtual void OnTriggerExit(Collider& /*other*/) { _hearsNoExit = true; }
 
 protected:
     Component() = default;
@@ -72,6 +74,8 @@ private:
     bool _live = false;  // OnEnable ran and OnDisable has not yet
     bool _destroyPending = false;
     bool _hasNoUpdate = false;      // its type keeps the engine's empty Update: never listed again
+    bool _hearsNoEnter = false;     // its type keeps the engine's empty OnTriggerEnter
+    bool _hearsNoExit = false;      // and OnTriggerExit
     std::int32_t _updateSlot = -1;  // place in the scene's update list, -1 when not listed
 };
 

@@ -1,8 +1,12 @@
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <exception>
 #include <stdexcept>
+#include <string>
 
+#include "platform/engine/Console.h"
 #include "platform/engine/Scene.h"
 
 namespace engine {
@@ -112,6 +116,30 @@ void SceneObject::RefreshComponent(Component& component) {
     }
 }
 
+void SceneObject::TellContact(Collider& other, bool began) {
+    std::uint32_t& deaf = began ? _hearsNoEnter : _hearsNoExit;
+    // By index: a script may add components while it is told.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        const std::uint32_t bit = i < 32 ? std::uint32_t{1} << i : 0;
+        if ((deaf & bit) != 0) {
+            continue;
+        }
+        Component& component = *_components[i];
+        if (!component.enabled() || component.isDestroyPending()) {
+            continue;
+        }
+        try {
+            began ? component.OnTriggerEnter(other) : component.OnTriggerExit(other);
+        } catch (const std::exception& error) {
+            Console::Error(std::string("Exception in ") + (began ? "OnTriggerEnter" : "OnTriggerExit") +
+                           " of a component of '" + _name + "': " + error.what());
+        }
+        if (began ? component._hearsNoEnter : component._hearsNoExit) {
+            deaf |= bit;
+        }
+    }
+}
+
 void SceneObject::RunDestroyCalls() {
     _destroyPending = true;
     for (std::size_t i = 0; i < _children.size(); ++i)
@@ -125,6 +153,7 @@ void SceneObject::DestroyComponent(Component& component) {
     std::erase_if(_components, [&component](const std::unique_ptr<Component>& owned) {
         return owned.get() == &component;
     });
+    _hearsNoEnter = _hearsNoExit = 0;
 }
 
 void SceneObject::EndComponent(Component& component) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,11 @@ public:
     std::size_t componentCount() const { return _components.size(); }
     Component& component(std::size_t index) const { return *_components.at(index); }
 
+    // Reports a contact with `other` that began (or ended) to each enabled component, in list
+    // order; an exception a component raises becomes a console error line. A component added
+    // meanwhile hears it too.
+    void TellContact(Collider& other, bool began);
+
     // Destroys the object with its children at the end of the frame (OnDisable and OnDestroy run
     // then). Outside a loaded scene a child goes at once; a root is destroyed by releasing it.
     void Destroy();
@@ -136,6 +142,11 @@ private:
     SceneObject* _parent = nullptr;
     Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
+    // The components, by index (the first 32), known to keep the engine's empty OnTriggerEnter
+    // or OnTriggerExit: a contact report skips them without reading them, which for the many
+    // contacts of crowds is most of its cost. Forgotten when a component goes, as indices move.
+    std::uint32_t _hearsNoEnter = 0;
+    std::uint32_t _hearsNoExit = 0;
     std::vector<std::unique_ptr<SceneObject>> _children;
     ecs::EntityLink _entityLink;
 };

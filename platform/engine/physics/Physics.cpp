@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <exception>
 #include <span>
-#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/contracts/Contract.h"
 #include "platform/engine/ComponentTypes.h"
-#include "platform/engine/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Scene.h"
@@ -106,31 +103,15 @@ void Prepare(const SceneObject& object) {
     __builtin_prefetch(reinterpret_cast<const char*>(&object.transform() + 1) - 1);
 }
 
-void Tell(SceneObject& object, Collider& other, bool began) {
-    // By index: a script may add components while it is told.
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        Component& component = object.component(i);
-        if (!component.enabled() || component.isDestroyPending()) {
-            continue;
-        }
-        try {
-            began ? component.OnTriggerEnter(other) : component.OnTriggerExit(other);
-        } catch (const std::exception& error) {
-            Console::Error(std::string("Exception in ") + (began ? "OnTriggerEnter" : "OnTriggerExit") +
-                           " of a component of '" + object.name() + "': " + error.what());
-        }
-    }
-}
-
 void Report(std::vector<Contact>& changes, bool began) {
     // By index, and checking each entry: a destroyed collider clears its entries while we report.
     for (std::size_t i = 0; i < changes.size(); ++i) {
         if (changes[i].first == nullptr) {
             continue;
         }
-        Tell(changes[i].first->sceneObject(), *changes[i].second, began);
+        changes[i].first->sceneObject().TellContact(*changes[i].second, began);
         if (changes[i].first != nullptr) {
-            Tell(changes[i].second->sceneObject(), *changes[i].first, began);
+            changes[i].second->sceneObject().TellContact(*changes[i].first, began);
         }
     }
 }
@@ -265,7 +246,7 @@ void Physics::Forget(Collider& collider, bool tellOthers) {
     for (Collider* other : others) {
         SceneObject& object = other->sceneObject();
         if (object.scene() != nullptr && object.scene()->isLoaded() && !object.isDestroyPending()) {
-            Tell(object, collider, false);
+            object.TellContact(collider, false);
         }
     }
 }

@@ -175,6 +175,55 @@ TEST_F(PhysicsTest, AScriptThatThrowsIsLoggedAndTheOthersAreStillTold) {
     EXPECT_NE(console.errors[0].find("broken script"), std::string::npos);
 }
 
+// Scripts that handle one kind of report and keep the engine's empty handler of the other.
+class EnterOnlyLog : public Component {
+public:
+    explicit EnterOnlyLog(Trace& trace) : _trace(&trace) {}
+    void OnTriggerEnter(Collider& other) override {
+        _trace->push_back("enter-only " + other.sceneObject().name());
+    }
+
+private:
+    Trace* _trace;
+};
+
+class ExitOnlyLog : public Component {
+public:
+    explicit ExitOnlyLog(Trace& trace) : _trace(&trace) {}
+    void OnTriggerExit(Collider& other) override {
+        _trace->push_back("exit-only " + other.sceneObject().name());
+    }
+
+private:
+    Trace* _trace;
+};
+
+class DeafScript : public Component {};
+
+TEST_F(PhysicsTest, TheScriptsThatHandleAReportHearItEveryTimeAlsoWhenTheListBeforeThemShrinks) {
+    SceneObject& a = _scene->CreateObject("A");
+    a.AddComponent<Collider>().radius(1.0f);
+    Component& deaf = a.AddComponent<DeafScript>();
+    a.AddComponent<ExitOnlyLog>(trace);
+    a.AddComponent<EnterOnlyLog>(trace);
+    SceneObject& b = _scene->CreateObject("B");
+    b.AddComponent<Collider>().radius(1.0f);
+    const auto meetAndPart = [&] {
+        b.transform().position({1.5f, 0.0f, 0.0f});
+        EXPECT_EQ(Step(), Trace{"enter-only B"});
+        b.transform().position({5.0f, 0.0f, 0.0f});
+        EXPECT_EQ(Step(), Trace{"exit-only B"});
+    };
+    // The second time round the engine skips the handlers it found empty the first time.
+    meetAndPart();
+    meetAndPart();
+    // A script that goes moves the later ones down the list; they still hear.
+    deaf.Destroy();
+    _scene->DestroyPending();
+    meetAndPart();
+    meetAndPart();
+}
+
 // A walk of colliders that meet and part, run twice from a fresh scene.
 Trace RunScenario() {
     Trace trace;
