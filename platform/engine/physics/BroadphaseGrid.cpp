@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/physics/BurstRoom.h"
+
 namespace engine {
 
 namespace {
@@ -506,6 +508,10 @@ void BroadphaseGrid::Reserve(std::size_t circles, std::size_t pairs) {
     // A grid's buckets are at most eight per circle and 64 more (see LayOutGrid).
     _bucketStart.reserve(8 * circles + 64 * (std::size_t{kLayerCount} + 1) + 1);
     _sortedPairs.reserve(pairs);
+}
+
+void BroadphaseGrid::GiveBackBurst(std::size_t pairs) {
+    engine::GiveBackBurst(_sortedPairs, pairs);
 }
 
 void BroadphaseGrid::SortPairs(std::size_t circleCount, std::vector<CirclePair>& pairs) {

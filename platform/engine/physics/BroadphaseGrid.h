@@ -58,6 +58,9 @@ public:
 
     // Makes room for sets of up to `circles` circles and `pairs` pairs.
     void Reserve(std::size_t circles, std::size_t pairs);
+    // Gives back what a burst of more than twice `pairs` pairs grew the grid's lists to, once the
+    // pairs are back within `pairs`.
+    void GiveBackBurst(std::size_t pairs);
 
 private:
     struct Cell {

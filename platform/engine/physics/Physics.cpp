@@ -16,6 +16,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/physics/ActiveColliders.h"
 #include "platform/engine/physics/BroadphaseGrid.h"
+#include "platform/engine/physics/BurstRoom.h"
 #include "platform/engine/physics/Collider.h"
 #include "platform/engine/physics/SortedDiff.h"
 
@@ -55,11 +56,12 @@ struct ContactState {
 
     ContactState() { meets.fill(~std::uint32_t{0}); }
 
+    static constexpr std::size_t kContactsPerCollider = 16;
+
     // Makes room for the lists of a step over `colliders` and a few contacts each, once the
     // colliders reach a number they never had, so that a burst of contacts in play allocates
     // nothing (only more than that grows a list).
     void MakeRoom(std::size_t colliders) {
-        constexpr std::size_t kContactsPerCollider = 16;
         if (colliders <= roomFor) {
             return;
         }
@@ -70,6 +72,17 @@ struct ContactState {
             list->reserve(colliders * kContactsPerCollider);
         }
         pairs.reserve(colliders * kContactsPerCollider);
+    }
+
+    // Crowds piled on one another make more contacts than the room of the lists; once they part,
+    // the lists give back what they grew by.
+    void GiveBackBurst() {
+        const std::size_t room = roomFor * kContactsPerCollider;
+        for (std::vector<Contact>* list : {&found, &contacts, &ended, &began}) {
+            engine::GiveBackBurst(*list, room);
+        }
+        engine::GiveBackBurst(pairs, room);
+        grid.GiveBackBurst(room);
     }
 
     void UseLayers(const LayerMatrix& value) {
@@ -169,6 +182,7 @@ void Physics::Step(const LayerMatrix& layers) {
     Report(state.began, true);
     state.ended.clear();
     state.began.clear();
+    state.GiveBackBurst();
 }
 
 std::optional<RayHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
