@@ -6,6 +6,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -61,12 +64,31 @@ void MeasureMatchFrames(benchmark::State& state, std::ostream* out) {
     for (int frame = 0; frame < 1200; ++frame)
         host.engine().RunFrame();
 
+    // The frames are also timed in three blocks, early to late in the play: a frame that grows
+    // as the crowds do shows there, where the mean alone would hide it.
+    using Clock = std::chrono::steady_clock;
+    constexpr std::size_t kBlocks = 3;
+    std::array<Clock::duration, kBlocks> blockTime{};
+    std::array<std::int64_t, kBlocks> blockFrames{};
+    const std::int64_t blockLength = std::max<std::int64_t>(state.max_iterations / kBlocks, 1);
+    std::int64_t frame = 0;
     const std::uint64_t allocationsBefore = bench::AllocationCount();
     std::uint64_t worstFrame = 0;
     for (auto _ : state) {
         const std::uint64_t frameBefore = bench::AllocationCount();
+        const Clock::time_point start = Clock::now();
         host.engine().RunFrame();
+        const auto block =
+            static_cast<std::size_t>(std::min<std::int64_t>(frame++ / blockLength, kBlocks - 1));
+        blockTime[block] += Clock::now() - start;
+        ++blockFrames[block];
         worstFrame = std::max(worstFrame, bench::AllocationCount() - frameBefore);
+    }
+    constexpr std::array<const char*, kBlocks> kBlockNames = {"early ms", "middle ms", "late ms"};
+    for (std::size_t block = 0; block < kBlocks; ++block) {
+        state.counters[kBlockNames[block]] =
+            std::chrono::duration<double, std::milli>(blockTime[block]).count() /
+            static_cast<double>(std::max<std::int64_t>(blockFrames[block], 1));
     }
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocationsBefore) /
@@ -79,7 +101,13 @@ void MeasureMatchFrames(benchmark::State& state, std::ostream* out) {
 void BM_MatchFrame(benchmark::State& state) {
     MeasureMatchFrames(state, nullptr);
 }
-BENCHMARK(BM_MatchFrame)->Arg(500)->Arg(2000)->Arg(10000)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchFrame)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMillisecond);
 
 // As the executable runs headless: the host prints the screens as text and the match's lines.
 void BM_MatchFramePrinting(benchmark::State& state) {
