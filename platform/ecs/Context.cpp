@@ -9,6 +9,10 @@ namespace ecs {
 
 namespace {
 
+// Owners of one entity beyond its context and its first other owner that its list has room for
+// from the start: in play a character is held by its scene object's link and by a collector or two.
+constexpr std::size_t kListedOwnersRoom = 2;
+
 // Checked before anything is sized by it, so that a bad count is the framework's error.
 int CheckedSlotCount(int totalComponents, const ContextInfo& contextInfo) {
     if (totalComponents < 0 || totalComponents > ComponentMask::kCapacity) {
@@ -47,7 +51,8 @@ Entity& ContextBase::CreateEntityBase() {
         entity = MakeEntity(_componentTable.place(slot));
         entity->_storageSlot = _storedEntities++;
         ReserveSets();
-        _entityOwners.emplace_back();
+        // Room for the owners beyond the two the entity keeps, as a new slot allocates anyway.
+        _entityOwners.emplace_back().reserve(kListedOwnersRoom);
         _creationIndices.push_back(0);
     }
     _creationIndices[static_cast<std::size_t>(entity->_storageSlot)] = _creationIndex++;

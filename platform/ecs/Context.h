@@ -87,7 +87,7 @@ private:
     ComponentTable _componentTable;
 
     int _storedEntities = 0;
-    std::vector<std::vector<const void*>> _entityOwners;  // by storage slot
+    std::vector<std::vector<const void*>> _entityOwners;  // by storage slot, beyond those in the entity
     std::vector<int> _creationIndices;                    // by storage slot
     std::vector<Entity*> _reusableEntities;
     EntitySet _entities;

@@ -106,54 +106,90 @@ void Entity::Destroy() {
     context().DestroyEntity(*this);
 }
 
-std::vector<const void*>& Entity::owners() const {
+std::vector<const void*>& Entity::moreOwners() const {
     return context()._entityOwners[static_cast<std::size_t>(_storageSlot)];
 }
 
+bool Entity::isHeldBy(const void* owner, const ContextBase& context) const {
+    if (owner == &context)
+        return _heldByContext;
+    if (owner == _firstOwner && owner != nullptr)
+        return true;
+    if (!_hasMoreOwners)
+        return false;
+    const auto& more = moreOwners();
+    return std::find(more.begin(), more.end(), owner) != more.end();
+}
+
+bool Entity::dropHold(const void* owner, const ContextBase& context) {
+    if (owner == &context) {
+        const bool held = _heldByContext;
+        _heldByContext = false;
+        return held;
+    }
+    if (owner == _firstOwner && owner != nullptr) {
+        _firstOwner = nullptr;
+        return true;
+    }
+    if (!_hasMoreOwners)
+        return false;
+    auto& more = moreOwners();
+    const auto found = std::find(more.begin(), more.end(), owner);
+    if (found == more.end())
+        return false;
+    more.erase(found);
+    _hasMoreOwners = !more.empty();
+    return true;
+}
+
+void Entity::addHold(const void* owner, const ContextBase& context) {
+    if (owner == &context) {
+        _heldByContext = true;
+    } else if (_firstOwner == nullptr) {
+        _firstOwner = owner;
+    } else {
+        moreOwners().push_back(owner);
+        _hasMoreOwners = true;
+    }
+}
+
 int Entity::retainCount() const {
-    return static_cast<int>(owners().size());
+    const int more = _hasMoreOwners ? static_cast<int>(moreOwners().size()) : 0;
+    return int{_heldByContext} + int{_firstOwner != nullptr} + more;
 }
 
 bool Entity::isRetainedBy(const void* owner) const {
-    const auto& held = owners();
-    return std::find(held.begin(), held.end(), owner) != held.end();
+    return isHeldBy(owner, context());
 }
 
-void Entity::Retain(const void* owner) {
-    auto& held = owners();
-    if (std::find(held.begin(), held.end(), owner) != held.end()) {
+void Entity::RetainInGeneral(const void* owner) {
+    const ContextBase& holder = context();
+    if (isHeldBy(owner, holder)) {
         throw EcsError("Cannot retain " + ToString() + "!", "The owner already holds this entity.");
     }
-    held.push_back(owner);
+    addHold(owner, holder);
 }
 
-void Entity::Release(const void* owner) {
-    auto& held = owners();
-    const auto found = std::find(held.begin(), held.end(), owner);
-    if (found == held.end()) {
+void Entity::ReleaseInGeneral(const void* owner) {
+    ContextBase& holder = context();
+    if (!dropHold(owner, holder)) {
         throw EcsError("Cannot release " + ToString() + "!", "The owner does not hold this entity.");
     }
-    held.erase(found);
-    if (held.empty())
-        context().OnEntityReleased(*this);
+    if (!isHeld())
+        holder.OnEntityReleased(*this);
 }
 
-void Entity::PassHold(const void* from, const void* to) {
-    auto& held = owners();
-    auto passed = held.end();
-    for (auto owner = held.begin(); owner != held.end(); ++owner) {
-        if (*owner == to) {
-            throw EcsError("Cannot pass on the hold of " + ToString() + "!",
-                           "The new owner already holds this entity.");
-        }
-        if (*owner == from)
-            passed = owner;
+void Entity::PassHoldInGeneral(const void* from, const void* to) {
+    const ContextBase& holder = context();
+    if (isHeldBy(to, holder)) {
+        throw EcsError("Cannot pass on the hold of " + ToString() + "!",
+                       "The new owner already holds this entity.");
     }
-    if (passed == held.end()) {
+    if (!dropHold(from, holder)) {
         throw EcsError("Cannot pass on the hold of " + ToString() + "!",
                        "The owner does not hold this entity.");
     }
-    *passed = to;
+    addHold(to, holder);
 }
 
 std::string Entity::ToString() const {

@@ -74,13 +74,31 @@ public:
 
     void Destroy();
 
-    // Owner tracking: an owner holds an entity at most once.
+    // Owner tracking: an owner (any object but null) holds an entity at most once. Inline for the
+    // common case, an entity held by its context and at most one other owner.
     int retainCount() const;
     bool isRetainedBy(const void* owner) const;
-    void Retain(const void* owner);
-    void Release(const void* owner);
+    void Retain(const void* owner) {
+        CROWD_CHECK(owner != nullptr, "an owner is an object");
+        if (_firstOwner == nullptr && !_hasMoreOwners && owner != &context())
+            _firstOwner = owner;
+        else
+            RetainInGeneral(owner);
+    }
+    void Release(const void* owner) {
+        if (owner != nullptr && owner == _firstOwner && _heldByContext)
+            _firstOwner = nullptr;  // the context still holds the entity
+        else
+            ReleaseInGeneral(owner);
+    }
     // The hold of `from` becomes one of `to`, which must not hold the entity yet.
-    void PassHold(const void* from, const void* to);
+    void PassHold(const void* from, const void* to) {
+        CROWD_CHECK(to != nullptr, "an owner is an object");
+        if (from != nullptr && from == _firstOwner && !_hasMoreOwners && to != from && to != &context())
+            _firstOwner = to;
+        else
+            PassHoldInGeneral(from, to);
+    }
 
     // "Entity_<creation index>(<component names>)".
     std::string ToString() const;
@@ -110,13 +128,27 @@ private:
     [[noreturn]] void throwDisabled(const char* action, int index) const;
     void RemoveAllComponents();
 
-    std::vector<const void*>& owners() const;
+    void RetainInGeneral(const void* owner);
+    void ReleaseInGeneral(const void* owner);
+    void PassHoldInGeneral(const void* from, const void* to);
+    bool isHeldBy(const void* owner, const ContextBase& context) const;
+    // Takes `owner`'s hold away; false when it holds none.
+    bool dropHold(const void* owner, const ContextBase& context);
+    void addHold(const void* owner, const ContextBase& context);
+    bool isHeld() const { return _heldByContext || _firstOwner != nullptr || _hasMoreOwners; }
+    // The owners beyond the context and the first one.
+    std::vector<const void*>& moreOwners() const;
 
-    // The cells, the table and the context are found from the entity's address, and the owners and
-    // the creation index live in the context.
+    // The cells, the table and the context are found from the entity's address, and the creation
+    // index lives in the context. The holds that every entity has (its context's and one more, a
+    // collector's or a reactive system's) sit in the entity, which the code that takes and drops
+    // them touches anyway; further owners are listed in the context.
     ComponentMask _mask;
     int _storageSlot = -1;
     bool _isEnabled = false;
+    bool _heldByContext = false;
+    bool _hasMoreOwners = false;
+    const void* _firstOwner = nullptr;
 };
 
 }  // namespace ecs

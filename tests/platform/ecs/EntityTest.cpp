@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -200,6 +201,34 @@ TEST_F(EntityTest, OwnersHoldAnEntityOnce) {
     entity->Release(&owner);
     EXPECT_THROW(entity->Release(&owner), EcsError);
     EXPECT_EQ(entity->retainCount(), 1);  // the context's own hold
+}
+
+// The first owner beside the context is kept apart from the others, so the holds are let go here in
+// an order that empties that place while other owners remain, and refills it.
+TEST_F(EntityTest, ManyOwnersLetGoInAnyOrderAndTheLastOneFreesADestroyedEntity) {
+    TestEntity* entity = context.CreateEntity();
+    std::array<int, 3> owners{};
+    for (int& owner : owners)
+        entity->Retain(&owner);
+    EXPECT_EQ(entity->retainCount(), 4);
+    entity->Release(&owners[0]);
+    EXPECT_THROW(entity->Retain(&owners[2]), EcsError);
+    int late = 0;
+    entity->Retain(&late);
+    entity->PassHold(&owners[1], &owners[0]);
+    EXPECT_TRUE(entity->isRetainedBy(&owners[0]));
+    EXPECT_FALSE(entity->isRetainedBy(&owners[1]));
+    EXPECT_TRUE(entity->isRetainedBy(&context));
+    EXPECT_EQ(entity->retainCount(), 4);
+
+    entity->Destroy();
+    entity->Release(&late);
+    entity->Release(&owners[0]);
+    EXPECT_EQ(context.retainedEntitiesCount(), 1);
+    entity->Release(&owners[2]);
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_EQ(entity->retainCount(), 0);
+    EXPECT_EQ(context.CreateEntity(), entity);
 }
 
 TEST_F(EntityTest, AHoldPassesOnlyFromAnOwnerToOneThatDoesNotHoldTheEntity) {
