@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -31,16 +32,22 @@ protected:
     std::span<Entity* const> collected() const { return _collected.members(); }
     // Empties the collection without letting go of its entities: their holds were passed on.
     void ForgetCollected() { _collected.clear(); }
+    // The storage slots the groups have made room for: no collection holds more entities.
+    std::size_t room() const { return _room; }
 
 private:
     void OnEntityAdded(GroupBase& group, Entity& entity, int index, IComponent* component) override;
     void OnEntityRemoved(GroupBase& group, Entity& entity, int index, IComponent* component) override;
-    void Reserve(std::size_t storageSlots) override { _collected.Reserve(storageSlots); }
+    void Reserve(std::size_t storageSlots) override {
+        _collected.Reserve(storageSlots);
+        _room = storageSlots;
+    }
     void Collect(Entity& entity);
 
     // One entry per group, with every event the triggers want of it: the group tells only those.
     std::vector<std::pair<GroupBase*, GroupEvent>> _triggers;
     EntitySet _collected;
+    std::size_t _room = 0;
     bool _active = false;
 };
 
@@ -57,6 +64,7 @@ public:
     template <class Keep>
     void HandOverTo(const void* owner, std::vector<TEntity*>& batch, const Keep& keep) {
         batch.clear();
+        batch.reserve(room());  // a batch as large as any collection allocates nothing in play
         try {
             for (TEntity* entity : collectedEntities()) {
                 if (keep(*entity))
