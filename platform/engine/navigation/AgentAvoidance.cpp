@@ -72,6 +72,7 @@ void AgentAvoidance::Begin(std::size_t agents) {
         _bodyAgent.reserve(agents);
         _bodyCell.reserve(agents);
         _cellOf.reserve(agents);
+        _neighbourhoods.reserve(agents);
     }
     _added.clear();
     _transforms.clear();
@@ -93,6 +94,7 @@ void AgentAvoidance::PushApart(const WalkableMap& map) {
     _map = &map;
     ChooseCells(map);
     FileAgents();
+    FindNeighbourhoods();
     for (int sweep = 0; sweep < kSweeps; ++sweep) {
         PushLargeAgents();
         PushSmallAgents();
@@ -178,8 +180,7 @@ bool AgentAvoidance::NearWall(Vector2 point) const {
     return false;
 }
 
-void AgentAvoidance::Separate(std::uint32_t firstBody, std::uint32_t secondBody) {
-    Body& first = _bodies[firstBody];
+void AgentAvoidance::Separate(Body& first, std::uint32_t secondBody) {
     Body& second = _bodies[secondBody];
     const float reach = first.radius + second.radius;
     const Vector2 apart = second.at - first.at;
@@ -219,11 +220,12 @@ void AgentAvoidance::ForEachRowOfCells(int x0, int z0, int x1, int z1, Visit&& v
 void AgentAvoidance::PushLargeAgents() {
     const auto count = static_cast<std::uint32_t>(_bodies.size());
     for (std::uint32_t large = _smallCount; large < count; ++large) {
+        // Held apart from `_bodies` while it is pushed, so that its position stays at hand.
+        Body body = _bodies[large];
         for (std::uint32_t other = large + 1; other < count; ++other) {
-            Separate(large, other);
+            Separate(body, other);
         }
         // The small agents it can reach lie within its radius and half a cell of its centre.
-        const Body& body = _bodies[large];
         const float reach = (body.radius + 0.5f * _cellSize) * _cellsPerUnit;
         const Vector2 cells = (body.at - _origin) * _cellsPerUnit;
         const auto lowest = [](float cell) { return static_cast<int>(std::max(std::floor(cell), -1.0f)); };
@@ -231,35 +233,45 @@ void AgentAvoidance::PushLargeAgents() {
         ForEachRowOfCells(lowest(cells.x - reach), lowest(cells.y - reach), highest(cells.x + reach),
                           highest(cells.y + reach), [&](std::uint32_t begin, std::uint32_t end) {
                               for (std::uint32_t small = begin; small < end; ++small) {
-                                  Separate(large, small);
+                                  Separate(body, small);
                               }
                           });
+        _bodies[large].at = body.at;
+    }
+}
+
+void AgentAvoidance::FindNeighbourhoods() {
+    _neighbourhoods.clear();
+    for (std::uint32_t begin = 0; begin < _smallCount;) {
+        // The agents of one cell meet the rest of their cell and the next one of the row, which
+        // follow them, and the three cells below and beside in the next row.
+        const std::uint32_t cell = _bodyCell[begin];
+        const int x = static_cast<int>(cell % static_cast<std::uint32_t>(_width));
+        const int z = static_cast<int>(cell / static_cast<std::uint32_t>(_width));
+        Neighbourhood neighbourhood{begin, _cellStart[cell + 1], _cellStart[cell + 1], 0, 0};
+        ForEachRowOfCells(x + 1, z, x + 1, z,
+                          [&](std::uint32_t, std::uint32_t end) { neighbourhood.rowEnd = end; });
+        ForEachRowOfCells(x - 1, z + 1, x + 1, z + 1, [&](std::uint32_t nextBegin, std::uint32_t nextEnd) {
+            neighbourhood.nextBegin = nextBegin;
+            neighbourhood.nextEnd = nextEnd;
+        });
+        _neighbourhoods.push_back(neighbourhood);
+        begin = neighbourhood.end;
     }
 }
 
 void AgentAvoidance::PushSmallAgents() {
-    for (std::uint32_t a = 0; a < _smallCount;) {
-        // The agents of one cell meet the rest of their cell and the next one of the row, which
-        // follow them, and the three cells below and beside in the next row.
-        const std::uint32_t cell = _bodyCell[a];
-        const int x = static_cast<int>(cell % static_cast<std::uint32_t>(_width));
-        const int z = static_cast<int>(cell / static_cast<std::uint32_t>(_width));
-        const std::uint32_t cellEnd = _cellStart[cell + 1];
-        std::uint32_t rowEnd = cellEnd;
-        ForEachRowOfCells(x + 1, z, x + 1, z, [&](std::uint32_t, std::uint32_t end) { rowEnd = end; });
-        std::uint32_t nextBegin = 0;
-        std::uint32_t nextEnd = 0;
-        ForEachRowOfCells(x - 1, z + 1, x + 1, z + 1, [&](std::uint32_t begin, std::uint32_t end) {
-            nextBegin = begin;
-            nextEnd = end;
-        });
-        for (; a < cellEnd; ++a) {
-            for (std::uint32_t b = a + 1; b < rowEnd; ++b) {
-                Separate(a, b);
+    for (const Neighbourhood& cell : _neighbourhoods) {
+        for (std::uint32_t a = cell.begin; a < cell.end; ++a) {
+            // Held apart from `_bodies` while it is pushed, so that its position stays at hand.
+            Body body = _bodies[a];
+            for (std::uint32_t b = a + 1; b < cell.rowEnd; ++b) {
+                Separate(body, b);
             }
-            for (std::uint32_t b = nextBegin; b < nextEnd; ++b) {
-                Separate(a, b);
+            for (std::uint32_t b = cell.nextBegin; b < cell.nextEnd; ++b) {
+                Separate(body, b);
             }
+            _bodies[a].at = body.at;
         }
     }
 }

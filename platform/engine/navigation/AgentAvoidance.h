@@ -55,13 +55,27 @@ private:
     // fall on either side, which the final slide along walls settles.
     GridCell MapCellOf(Vector2 point) const;
     bool NearWall(Vector2 point) const;
-    // Pushes two bodies out of each other when they overlap.
-    void Separate(std::uint32_t firstBody, std::uint32_t secondBody);
+    // The bodies that the small ones of a cell are pushed out of, in order: the later ones of
+    // the cell and the next cell of its row, `begin + 1 .. rowEnd`, then the three cells below,
+    // `nextBegin .. nextEnd`.
+    struct Neighbourhood {
+        std::uint32_t begin;
+        std::uint32_t end;
+        std::uint32_t rowEnd;
+        std::uint32_t nextBegin;
+        std::uint32_t nextEnd;
+    };
+
+    // Pushes `first`, a body held apart from `_bodies`, and the body `secondBody` out of each
+    // other when they overlap.
+    void Separate(Body& first, std::uint32_t secondBody);
     void PushLargeAgents();
     // Calls `visit(begin, end)` for the run of small bodies that holds the cells x0..x1 of each
     // row z0..z1 (clamped to the cells).
     template <class Visit>
     void ForEachRowOfCells(int x0, int z0, int x1, int z1, Visit&& visit) const;
+    // Finds the neighbourhood of each cell that holds small agents, once per step for every sweep.
+    void FindNeighbourhoods();
     void PushSmallAgents();
     void MoveAgents(const WalkableMap& map) const;
 
@@ -86,7 +100,8 @@ private:
     std::vector<std::uint32_t> _bodyCell;
     std::uint32_t _smallCount = 0;
     std::vector<std::uint32_t> _cellStart;
-    std::vector<std::uint32_t> _cellOf;  // for each added agent, its cell or kLarge
+    std::vector<std::uint32_t> _cellOf;          // for each added agent, its cell or kLarge
+    std::vector<Neighbourhood> _neighbourhoods;  // in cell order
 };
 
 }  // namespace engine
