@@ -134,7 +134,7 @@ void AgentAvoidance::FileAgents() {
     const float largeRadius = 0.5f * _cellSize;
     std::uint32_t large = 0;
     for (Body& body : _added) {
-        body.nearWall = NearWall(body.at);
+        body.nearWall = _map->IsNearWall(MapCellOf(body.at));
         const std::uint32_t cell = body.radius > largeRadius ? kLarge : CellOf(body.at);
         _cellOf.push_back(cell);
         if (cell == kLarge) {
@@ -166,18 +166,6 @@ void AgentAvoidance::FileAgents() {
 GridCell AgentAvoidance::MapCellOf(Vector2 point) const {
     const Vector2 cells = (point - _origin) * _mapCellsPerUnit;
     return {ClampedCell(cells.x, _map->width()), ClampedCell(cells.y, _map->depth())};
-}
-
-bool AgentAvoidance::NearWall(Vector2 point) const {
-    const GridCell centre = MapCellOf(point);
-    for (int z = centre.z - 1; z <= centre.z + 1; ++z) {
-        for (int x = centre.x - 1; x <= centre.x + 1; ++x) {
-            if (!_map->IsWalkable(GridCell{x, z})) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 void AgentAvoidance::Separate(Body& first, std::uint32_t secondBody) {

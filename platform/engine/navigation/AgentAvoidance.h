@@ -54,7 +54,6 @@ private:
     // The map's cell of a point, by a product where the map divides: a point on a cell's edge may
     // fall on either side, which the final slide along walls settles.
     GridCell MapCellOf(Vector2 point) const;
-    bool NearWall(Vector2 point) const;
     // The bodies that the small ones of a cell are pushed out of, in order: the later ones of
     // the cell and the next cell of its row, `begin + 1 .. rowEnd`, then the three cells below,
     // `nextBegin .. nextEnd`.

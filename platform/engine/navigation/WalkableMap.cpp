@@ -73,6 +73,22 @@ WalkableMap::WalkableMap(const WalkableMapDesc& desc)
             }
         }
     }
+    MarkCellsNearWalls();
+}
+
+void WalkableMap::MarkCellsNearWalls() {
+    _nearWall.assign(_walkable.size(), 0);
+    for (int z = 0; z < _depth; ++z) {
+        for (int x = 0; x < _width; ++x) {
+            bool near = false;
+            for (int nz = z - 1; nz <= z + 1 && !near; ++nz) {
+                for (int nx = x - 1; nx <= x + 1 && !near; ++nx) {
+                    near = !IsWalkable(GridCell{nx, nz});
+                }
+            }
+            _nearWall[static_cast<std::size_t>(CellIndex({x, z}))] = near ? 1 : 0;
+        }
+    }
 }
 
 GridCell WalkableMap::CellAt(Vector2 point) const {

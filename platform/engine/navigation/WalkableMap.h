@@ -68,6 +68,9 @@ public:
 
     bool IsWalkable(GridCell cell) const { return Contains(cell) && _walkable[CellIndex(cell)] != 0; }
     bool IsWalkable(Vector2 point) const { return IsWalkable(CellAt(point)); }
+    // True when a cell of the map, or one of its eight neighbours, is not walkable (off the map
+    // counts as not walkable): only from such a cell can a short move end in a wall.
+    bool IsNearWall(GridCell cell) const { return _nearWall[static_cast<std::size_t>(CellIndex(cell))] != 0; }
 
     // The walkable point nearest to `point` no farther than `maxDistance`; none when there is none.
     std::optional<Vector2> NearestWalkable(Vector2 point, float maxDistance) const;
@@ -83,6 +86,8 @@ private:
     // How far `from` moves by `delta` along one axis (0 x, 1 z) before a wall stops it; `cell`,
     // the cell of `from`, becomes the cell of the moved point.
     float MoveAlongAxis(Vector2 from, GridCell& cell, int axis, float delta) const;
+    // Fills `_nearWall` from `_walkable`.
+    void MarkCellsNearWalls();
 
     Vector2 _origin;
     float _cellSize;
@@ -90,6 +95,7 @@ private:
     int _width;
     int _depth;
     std::vector<std::uint8_t> _walkable;
+    std::vector<std::uint8_t> _nearWall;
 };
 
 }  // namespace engine

@@ -38,6 +38,21 @@ TEST(WalkableMapTest, BuildingsBlockTheCellsTheyCoverAndClearanceGrowsThem) {
     EXPECT_TRUE(wide.IsWalkable(Vector2{3.5f, 7.0f}));
 }
 
+TEST(WalkableMapTest, ACellIsNearAWallWhenItOrANeighbourIsNotWalkableOrOffTheMap) {
+    const WalkableMap map(BlockDesc());
+    const struct {
+        GridCell cell;
+        bool near;
+    } cases[] = {
+        {{2, 2}, false},  {{3, 3}, false},  {{4, 4}, true},   {{4, 7}, true},    {{7, 7}, true},
+        {{10, 10}, true}, {{11, 7}, false}, {{7, 11}, false}, {{0, 7}, true},    {{19, 7}, true},
+        {{7, 0}, true},   {{7, 19}, true},  {{1, 1}, false},  {{18, 18}, false}, {{10, 4}, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(map.IsNearWall(c.cell), c.near) << c.cell.x << ", " << c.cell.z;
+    }
+}
+
 TEST(WalkableMapTest, CellsOfPointsOffTheMapAreClampedJustOutsideIt) {
     const WalkableMap map(BlockDesc());
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
