@@ -168,14 +168,19 @@ GridCell AgentAvoidance::MapCellOf(Vector2 point) const {
     return {ClampedCell(cells.x, _map->width()), ClampedCell(cells.y, _map->depth())};
 }
 
-void AgentAvoidance::Separate(Body& first, std::uint32_t secondBody) {
+inline void AgentAvoidance::Separate(Body& first, std::uint32_t secondBody) {
     Body& second = _bodies[secondBody];
     const float reach = first.radius + second.radius;
     const Vector2 apart = second.at - first.at;
     const float squared = glm::dot(apart, apart);
-    if (!(squared < reach * reach)) {
-        return;
+    if (squared < reach * reach) {
+        PushOut(first, secondBody, apart, squared, reach);
     }
+}
+
+void AgentAvoidance::PushOut(Body& first, std::uint32_t secondBody, Vector2 apart, float squared,
+                             float reach) {
+    Body& second = _bodies[secondBody];
     const float distance = std::sqrt(squared);
     const Vector2 direction =
         distance > kCoincident ? apart / distance : SpreadDirection(_bodyAgent[secondBody]);

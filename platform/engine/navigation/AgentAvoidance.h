@@ -66,8 +66,11 @@ private:
     };
 
     // Pushes `first`, a body held apart from `_bodies`, and the body `secondBody` out of each
-    // other when they overlap.
+    // other when they overlap. Only the test is inline in the sweeps: most pairs do not overlap.
     void Separate(Body& first, std::uint32_t secondBody);
+    // Pushes two overlapping bodies out of each other: `apart` goes from the first to the
+    // second, `squared` is its length squared and `reach` their radii summed.
+    void PushOut(Body& first, std::uint32_t secondBody, Vector2 apart, float squared, float reach);
     void PushLargeAgents();
     // Calls `visit(begin, end)` for the run of small bodies that holds the cells x0..x1 of each
     // row z0..z1 (clamped to the cells).
