@@ -49,8 +49,8 @@ private:
     };
     template <class T>
     struct Chunk final : ChunkBase {
-        explicit Chunk(std::size_t objects) : ChunkBase(objects), objects(std::make_unique<T[]>(objects)) {}
-        std::unique_ptr<T[]> objects;
+        explicit Chunk(std::size_t objects) : ChunkBase(objects), objects(objects) {}
+        std::vector<T> objects;  // never resized, so the objects stay where they are
     };
 
     template <class T>

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -19,8 +20,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kPhaseNames[] = {"Input",  "Update",     "Contacts", "Scheduler",
-                                       "Tweens", "Navigation", "Present"};
+constexpr std::array kPhaseNames{"Input",  "Update",     "Contacts", "Scheduler",
+                                 "Tweens", "Navigation", "Present"};
 
 std::int64_t NowNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(

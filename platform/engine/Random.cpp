@@ -41,7 +41,7 @@ void Random::Seed(std::uint64_t seed) {
 }
 
 std::uint32_t Random::NextUInt() {
-    std::uint32_t* s = _state.s;
+    auto& s = _state.s;
     const std::uint32_t result = RotateLeft(s[1] * 5u, 7) * 9u;
     const std::uint32_t t = s[1] << 9;
     s[2] ^= s[0];
@@ -64,12 +64,12 @@ float Random::Range(float min, float max) {
 int Random::Range(int min, int max) {
     if (max <= min)
         return min;
-    const std::uint64_t span = std::uint64_t(std::int64_t{max} - std::int64_t{min});
+    const auto span = std::uint64_t(std::int64_t{max} - std::int64_t{min});
     // Lemire's multiply-and-reject: unbiased without a division in the common case.
     std::uint64_t product = std::uint64_t{NextUInt()} * span;
-    std::uint32_t low = static_cast<std::uint32_t>(product);
+    auto low = static_cast<std::uint32_t>(product);
     if (low < span) {
-        const std::uint32_t threshold = static_cast<std::uint32_t>((std::uint64_t{1} << 32) % span);
+        const auto threshold = static_cast<std::uint32_t>((std::uint64_t{1} << 32) % span);
         while (low < threshold) {
             product = std::uint64_t{NextUInt()} * span;
             low = static_cast<std::uint32_t>(product);

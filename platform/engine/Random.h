@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/engine/Math.h"
@@ -12,7 +13,7 @@ namespace engine {
 class Random {
 public:
     struct State {
-        std::uint32_t s[4];
+        std::array<std::uint32_t, 4> s;
         friend bool operator==(const State&, const State&) = default;
     };
 

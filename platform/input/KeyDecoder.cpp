@@ -86,7 +86,7 @@ KeyDecoder::Decoded KeyDecoder::Step(unsigned char byte) {
         case State::Sequence:
             if (byte == '<') {
                 _state = State::Mouse;
-                _mouse[0] = _mouse[1] = _mouse[2] = 0;
+                _mouse = {};
                 _mouseField = 0;
                 return {};
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -72,7 +73,7 @@ private:
     static constexpr int kLargestNumber = 100000;  // a mouse report's numbers stop growing here
 
     State _state = State::Ground;
-    int _mouse[3] = {};  // button, column, row of the mouse report being read
+    std::array<int, 3> _mouse{};  // button, column, row of the mouse report being read
     int _mouseField = 0;
     int _oldMouseBytes = 0;  // the raw bytes of an old-form report still to skip
 };

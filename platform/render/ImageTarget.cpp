@@ -1,6 +1,7 @@
 #include "platform/render/ImageTarget.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -29,8 +30,8 @@ int RoundToPixel(float value) {
 // false when no part of it is inside.
 bool ClipSegment(engine::Vector2& from, engine::Vector2& to, float width, float height) {
     const engine::Vector2 delta = to - from;
-    const float towards[] = {-delta.x, delta.x, -delta.y, delta.y};
-    const float room[] = {from.x, width - from.x, from.y, height - from.y};
+    const std::array towards{-delta.x, delta.x, -delta.y, delta.y};
+    const std::array room{from.x, width - from.x, from.y, height - from.y};
     float enter = 0.0f;
     float leave = 1.0f;
     for (std::size_t edge = 0; edge < std::size(towards); ++edge) {

@@ -3,9 +3,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/render/CharacterGrid.h"
 
@@ -13,14 +15,14 @@ namespace render {
 namespace {
 
 // The alternate screen without a cursor, reporting mouse presses and releases in the extended form.
-constexpr char kEnter[] = "\x1b[?1049h\x1b[?25l\x1b[2J\x1b[?1000h\x1b[?1006h";
-constexpr char kLeave[] = "\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?25l\x1b[2J\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kLeave = "\x1b[?1006l\x1b[?1000l\x1b[0m\x1b[?25h\x1b[?1049l";
 
 // What a signal handler needs to give the terminal back; written before the handlers go in.
 int g_fd = -1;
 termios g_saved{};
 
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr std::array kCrashSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 void WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -34,7 +36,7 @@ void WriteAll(int fd, const char* data, std::size_t size) {
 
 // Only async-signal-safe calls: the terminal is put back, then the signal ends the program.
 void OnCrash(int signal) {
-    WriteAll(g_fd, kLeave, sizeof kLeave - 1);
+    WriteAll(g_fd, kLeave.data(), kLeave.size());
     tcsetattr(g_fd, TCSANOW, &g_saved);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -55,11 +57,11 @@ TerminalScreen::TerminalScreen(int fd) : _fd(fd) {
     g_fd = fd;
     for (int signal : kCrashSignals)
         std::signal(signal, OnCrash);
-    WriteAll(_fd, kEnter, sizeof kEnter - 1);
+    WriteAll(_fd, kEnter.data(), kEnter.size());
 }
 
 TerminalScreen::~TerminalScreen() {
-    WriteAll(_fd, kLeave, sizeof kLeave - 1);
+    WriteAll(_fd, kLeave.data(), kLeave.size());
     tcsetattr(_fd, TCSANOW, &g_saved);
     for (int signal : kCrashSignals)
         std::signal(signal, SIG_DFL);

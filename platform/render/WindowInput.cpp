@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -15,12 +16,18 @@ struct KeyScancode {
 };
 
 // The window's keys that the input maps can name, beyond the letters and digits.
-constexpr KeyScancode kNamedKeys[] = {
-    {"Enter", SDL_SCANCODE_RETURN},  {"Enter", SDL_SCANCODE_KP_ENTER},      {"Space", SDL_SCANCODE_SPACE},
-    {"Escape", SDL_SCANCODE_ESCAPE}, {"Backspace", SDL_SCANCODE_BACKSPACE}, {"Tab", SDL_SCANCODE_TAB},
-    {"Up", SDL_SCANCODE_UP},         {"Down", SDL_SCANCODE_DOWN},           {"Left", SDL_SCANCODE_LEFT},
+constexpr auto kNamedKeys = std::to_array<KeyScancode>({
+    {"Enter", SDL_SCANCODE_RETURN},
+    {"Enter", SDL_SCANCODE_KP_ENTER},
+    {"Space", SDL_SCANCODE_SPACE},
+    {"Escape", SDL_SCANCODE_ESCAPE},
+    {"Backspace", SDL_SCANCODE_BACKSPACE},
+    {"Tab", SDL_SCANCODE_TAB},
+    {"Up", SDL_SCANCODE_UP},
+    {"Down", SDL_SCANCODE_DOWN},
+    {"Left", SDL_SCANCODE_LEFT},
     {"Right", SDL_SCANCODE_RIGHT},
-};
+});
 
 int KeyCode(std::string_view name) {
     const auto names = input::KeyNames();

@@ -1,5 +1,6 @@
 #include "platform/sdk/PlacementAdvertising.h"
 
+#include <array>
 #include <cstdio>
 
 #include "platform/engine/Console.h"
@@ -9,9 +10,9 @@ namespace sdk {
 namespace {
 
 std::string Seconds(float seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", double(seconds));
-    return text;
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%g", double(seconds));
+    return text.data();
 }
 
 }  // namespace

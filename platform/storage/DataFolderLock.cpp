@@ -1,12 +1,13 @@
 #include "platform/storage/DataFolderLock.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <string>
 #include <system_error>
 
@@ -31,11 +32,11 @@ std::string Describe(const std::filesystem::path& folder, pid_t holder) {
 // The process id the holder wrote, or 0 when there is none yet or that process has ended: the
 // id is of the last run of the game that held the folder, and another program may hold it now.
 pid_t ReadHolder(int file) {
-    char text[24] = {};
-    const ::ssize_t length = ::pread(file, text, sizeof text - 1, 0);
+    std::array<char, 24> text{};
+    const ::ssize_t length = ::pread(file, text.data(), text.size() - 1, 0);
     pid_t holder = 0;
     if (length > 0)
-        std::from_chars(text, text + length, holder);
+        std::from_chars(text.data(), text.data() + length, holder);
     if (holder > 0 && ::kill(holder, 0) != 0 && errno == ESRCH)
         return 0;
     return holder;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -28,9 +29,9 @@ std::string UtcTimeStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
     ::gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y%m%dT%H%M%SZ", &utc);
+    return text.data();
 }
 
 // A new file beside `path` that no other write uses: the process id and a counter tell the writes
@@ -92,9 +93,9 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     if (file < 0)
         Fail("Cannot open the file", path, errno);
     std::string bytes;
-    char buffer[4096];
+    std::array<char, 4096> buffer{};
     for (;;) {
-        const ::ssize_t count = ::read(file, buffer, sizeof buffer);
+        const ::ssize_t count = ::read(file, buffer.data(), buffer.size());
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
@@ -104,7 +105,7 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
         }
         if (count == 0)
             break;
-        bytes.append(buffer, static_cast<std::size_t>(count));
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
     }
     ::close(file);
     return bytes;

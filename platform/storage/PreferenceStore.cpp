@@ -1,5 +1,6 @@
 #include "platform/storage/PreferenceStore.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -19,7 +20,7 @@ using Json = nlohmann::json;
 // The file holds {"<key>": {"type": "int"|"string"|"float"|"double", "value": ..., "check": "<hex>"}}.
 // Floats are kept as the hexadecimal text of their bits, so every value, NaN included, comes back
 // exactly. Text that is not UTF-8 is written with U+FFFD in place of the bad bytes.
-constexpr const char* kTypeNames[] = {"int", "string", "float", "double"};
+constexpr std::array kTypeNames{"int", "string", "float", "double"};
 
 template <class Bits>
 std::string HexText(Bits bits) {

@@ -1,6 +1,7 @@
 #include "game/shell/settings/SettingsLoader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -32,11 +33,11 @@ public:
         const auto found = _value.find(name);
         if (found == _value.end())
             throw SettingsError(_file, std::move(path), "missing");
-        return Field(_file, *found, std::move(path));
+        return {_file, *found, std::move(path)};
     }
 
     Field Element(std::size_t index) const {
-        return Field(_file, _value[index], _path + "[" + std::to_string(index) + "]");
+        return {_file, _value[index], _path + "[" + std::to_string(index) + "]"};
     }
 
     [[noreturn]] void Fail(const std::string& problem) const { throw SettingsError(_file, _path, problem); }
@@ -157,8 +158,8 @@ auto PositiveUpTo(float maximum) {
 
 auto ColourChannels() {
     return [](const Field& field, const engine::Color& colour) {
-        const float channels[] = {colour.r, colour.g, colour.b, colour.a};
-        for (std::size_t i = 0; i < std::size(channels); ++i)
+        const std::array channels{colour.r, colour.g, colour.b, colour.a};
+        for (std::size_t i = 0; i < channels.size(); ++i)
             Between(0.0f, 1.0f)(field.Element(i), channels[i]);
     };
 }

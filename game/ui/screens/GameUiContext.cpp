@@ -1,6 +1,7 @@
 #include "game/ui/screens/GameUiContext.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -76,9 +77,9 @@ void GameUiContext::BuildTimerCache(float matchSeconds) {
     const int lastSecond = matchSeconds >= 1.0f ? static_cast<int>(matchSeconds) : 0;
     _timerCache.reserve(static_cast<std::size_t>(lastSecond) + 1);
     for (int s = 0; s <= lastSecond; ++s) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d:%02d", (s / 60) % 60, s % 60);
-        _timerCache.emplace_back(text);
+        std::array<char, 16> text{};
+        std::snprintf(text.data(), text.size(), "%02d:%02d", (s / 60) % 60, s % 60);
+        _timerCache.emplace_back(text.data());
     }
 }
 

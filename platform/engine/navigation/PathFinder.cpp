@@ -1,6 +1,7 @@
 #include "platform/engine/navigation/PathFinder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -17,7 +18,8 @@ struct Neighbour {
     int dx;
     int dz;
 };
-constexpr Neighbour kNeighbours[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+constexpr auto kNeighbours =
+    std::to_array<Neighbour>({{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}});
 
 // The octile distance in cells: exact for an open grid with these step costs, so A* stays optimal.
 float Estimate(GridCell from, GridCell to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -87,7 +88,7 @@ private:
     std::vector<CellState> _cells;
     std::uint32_t _generation = 0;
     // By move (in the order of the search): how far the cell index steps.
-    int _indexSteps[8];
+    std::array<int, 8> _indexSteps;
     OpenList _open;
     std::vector<int> _route;
     std::vector<int> _waypointCells;

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/ScreenTextView.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "platform/engine/Scene.h"
@@ -216,9 +217,9 @@ void ScreenTextView::Present() {
 }
 
 void ScreenTextView::WriteLine(double now) {
-    char time[32];
-    std::snprintf(time, sizeof time, "[%.1f s] ", now);
-    _line = time;
+    std::array<char, 32> time{};
+    std::snprintf(time.data(), time.size(), "[%.1f s] ", now);
+    _line = time.data();
     if (_canvases.empty())
         _line += "no screen";
     std::size_t part = 0;
