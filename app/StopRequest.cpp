@@ -1,7 +1,5 @@
 #include "app/StopRequest.h"
 
-#include <signal.h>
-
 #include <csignal>
 #include <initializer_list>
 

@@ -122,7 +122,7 @@ consteval auto FieldNames() {
 // A record of the slot with every field written from `values`, in its row's order.
 template <class TRecord, class... TValues>
 TRecord* Filled(const ecs::Entity& entity, int slot, TValues&&... values) {
-    Tied<TRecord>* record = Take<Tied<TRecord>>(entity, slot);
+    auto* record = Take<Tied<TRecord>>(entity, slot);
     record->Fields() = std::forward_as_tuple(std::forward<TValues>(values)...);
     return record;
 }

@@ -41,7 +41,7 @@ InputContext::InputContext()
 
 // Never destroyed: objects torn down at exit may still release the entities they hold.
 Contexts& Contexts::sharedInstance() {
-    static Contexts* const instance = new Contexts();
+    static auto* const instance = new Contexts();
     return *instance;
 }
 

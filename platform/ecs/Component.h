@@ -55,7 +55,7 @@ public:
             _reserve = &ReserveRecords<TComponent>;
             _reserve(_created, _entities);
         }
-        TComponent* made = _created.Make<TComponent>();
+        auto* made = _created.Make<TComponent>();
         // Room for every record of the store to be spare at once, so that Push never allocates.
         _spare.reserve(_created.capacity());
         return made;

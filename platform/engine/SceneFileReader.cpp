@@ -271,7 +271,7 @@ Component* SceneFileReader::ResolveComponent(const json& reference, const FieldR
     if (reference.is_null())
         return nullptr;
     SceneObject& object = FindReferenced(reference, record, field, true);
-    const std::string& typeName = reference["component"].get_ref<const std::string&>();
+    const auto& typeName = reference["component"].get_ref<const std::string&>();
     const auto components = _componentsByObject.find(&object);
     if (components != _componentsByObject.end()) {
         for (const auto& [name, component] : components->second) {
@@ -292,10 +292,10 @@ SceneObject& SceneFileReader::FindReferenced(const json& reference, const FieldR
         (!toComponent || (reference.contains("component") && reference["component"].is_string()));
     if (!wellFormed) {
         Fail(record.objectPath, fieldName,
-             toComponent ? "expected {\"object\": \"path\", \"component\": \"Type\"} or null"
-                         : "expected {\"object\": \"path\"} or null");
+             toComponent ? R"(expected {"object": "path", "component": "Type"} or null)"
+                         : R"(expected {"object": "path"} or null)");
     }
-    const std::string& path = reference["object"].get_ref<const std::string&>();
+    const auto& path = reference["object"].get_ref<const std::string&>();
     const auto [first, last] = _objectsByPath.equal_range(path);
     if (first == last)
         Fail(record.objectPath, fieldName, "no object at '" + path + "'");

@@ -36,7 +36,7 @@ ScriptEvent ReadEvent(const JsonReader& reader, const Json& entry, const std::st
     const bool type = entry.contains("type");
     const bool click = entry.contains("click");
     if (int(press) + int(type) + int(click) + int(entry.contains("stick")) != 1)
-        reader.Fail(path, "must have one of \"press\", \"stick\", \"type\" and \"click\"");
+        reader.Fail(path, R"(must have one of "press", "stick", "type" and "click")");
     if (click) {
         event.kind = ScriptEvent::Kind::Click;
         event.text = reader.String(entry, path, "click");

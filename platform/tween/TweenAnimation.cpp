@@ -16,7 +16,7 @@ TweenAnimation::Kind ReadKind(const engine::FieldReader& fields) {
         return TweenAnimation::Kind::Scale;
     if (kind == "Move")
         return TweenAnimation::Kind::Move;
-    fields.Fail("kind", "expected \"Fade\", \"Scale\" or \"Move\"");
+    fields.Fail("kind", R"(expected "Fade", "Scale" or "Move")");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ CustomPolygon::GizmoType ReadGizmoType(const FieldReader& fields) {
         return CustomPolygon::GizmoType::Wire;
     if (name == "Solid")
         return CustomPolygon::GizmoType::Solid;
-    fields.Fail(field, "expected \"None\", \"Wire\" or \"Solid\"");
+    fields.Fail(field, R"(expected "None", "Wire" or "Solid")");
 }
 
 void ReadCustomPolygon(CustomPolygon& polygon, const FieldReader& fields) {

@@ -61,7 +61,7 @@ engine::SceneObject& RequireObject(const FieldReader& fields, std::string_view f
 CharViewType ReadViewType(const FieldReader& fields, std::string_view field) {
     const auto type = CharViewTypeFromName(fields.ReadString(field));
     if (!type)
-        fields.Fail(field, "expected the name of a skin type (\"Default\", \"Barsa\", ...)");
+        fields.Fail(field, R"(expected the name of a skin type ("Default", "Barsa", ...))");
     return *type;
 }
 

@@ -18,7 +18,7 @@ QuestType ReadQuestType(const engine::FieldReader& fields, std::string_view fiel
         return QuestType::Reach;
     if (name == "Combine")
         return QuestType::Combine;
-    fields.Fail(field, "expected \"Reach\" or \"Combine\", found '" + name + "'");
+    fields.Fail(field, R"(expected "Reach" or "Combine", found ')" + name + "'");
 }
 
 }  // namespace

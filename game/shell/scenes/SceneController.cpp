@@ -20,6 +20,7 @@ ILog& Log() {
 
 std::vector<std::string> FileNames(const std::vector<SceneFile>& files) {
     std::vector<std::string> names;
+    names.reserve(files.size());
     for (const SceneFile& file : files)
         names.push_back(file.SceneFileName);
     return names;

@@ -52,7 +52,7 @@ NamesController::NamesController(std::shared_ptr<IRandomService> randomService, 
     if (const std::string* text = resources.LoadText("names"))
         _names = ParseNames(*text);
     if (_names.empty()) {
-        Log.ErrF("The \"names\" resource is missing or holds no names; every bot is named \"{0}\"",
+        Log.ErrF(R"(The "names" resource is missing or holds no names; every bot is named "{0}")",
                  {fallbackName});
     }
 }

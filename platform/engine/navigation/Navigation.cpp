@@ -35,7 +35,7 @@ struct NavigationState {
 
 // Never destroyed, so that components outliving static destruction still find it.
 NavigationState& State() {
-    static NavigationState* const state = new NavigationState;
+    static auto* const state = new NavigationState;
     return *state;
 }
 

@@ -102,7 +102,7 @@ struct ContactState {
 
 // Never destroyed, so that colliders outliving static destruction still find it.
 ContactState& State() {
-    static ContactState* const state = new ContactState;
+    static auto* const state = new ContactState;
     return *state;
 }
 

@@ -15,6 +15,8 @@ class SceneObject;
 struct ObjectOrder {
     static constexpr std::size_t kDepth = 12;
     std::array<std::uint32_t, kDepth + 1> places{};
+    // The 0 that clang-tidy 14 sees is the one the defaulted comparison of the array compares with.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     friend auto operator<=>(const ObjectOrder&, const ObjectOrder&) = default;
 
     static ObjectOrder Of(const SceneObject& object);

@@ -53,9 +53,8 @@ engine::Transform* InitGameSystem::FindMarker(std::string_view tag) const {
 engine::Transform& InitGameSystem::RequireMarker(std::string_view tag) const {
     engine::Transform* found = FindMarker(tag);
     if (found == nullptr) {
-        throw std::invalid_argument(
-            "The game scene has no spawn marker tagged \"" + std::string(tag) +
-            "\": a match needs \"playerPos\" and \"botPos0\" up to one marker per bot");
+        throw std::invalid_argument("The game scene has no spawn marker tagged \"" + std::string(tag) +
+                                    R"(": a match needs "playerPos" and "botPos0" up to one marker per bot)");
     }
     return *found;
 }
