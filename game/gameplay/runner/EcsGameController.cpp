@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "game/shell/signals/Signals.h"
 #include "platform/engine/SceneObject.h"
@@ -14,13 +16,16 @@ EcsGameController::EcsGameController(Contexts& contexts)
       _transforms(contexts.game().GetGroup(GameMatcher::Transform())) {}
 
 void EcsGameController::Initialize() {
-#define CROWD_ADD_SYSTEM(System, ...)                                                         \
-    if (!_members.System)                                                                     \
-        throw std::logic_error("EcsGameController: the system " #System " was not injected"); \
-    _systems.Add(_members.System);
+#define CROWD_ADD_SYSTEM(System, ...) AddInjected(_members.System, #System);
     CROWD_GAME_SYSTEMS(CROWD_ADD_SYSTEM)
 #undef CROWD_ADD_SYSTEM
     _systems.Initialize();
+}
+
+void EcsGameController::AddInjected(std::shared_ptr<ecs::ISystem> system, std::string_view name) {
+    if (!system)
+        throw std::logic_error("EcsGameController: the system " + std::string(name) + " was not injected");
+    _systems.Add(std::move(system));
 }
 
 void EcsGameController::Tick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <tuple>
 
 #include "game/ecs/Contexts.h"
@@ -62,6 +63,8 @@ private:
     // Declared by the runner's class, never written to.
     inline static ILog& Log = LogManager::GetLogger("EcsGameController");
 
+    // Adds a member to the list, raising std::logic_error when the container left it empty.
+    void AddInjected(std::shared_ptr<ecs::ISystem> system, std::string_view name);
     void UnlinkSceneObjects();
 
     ecs::Systems _systems;
