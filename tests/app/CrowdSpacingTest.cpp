@@ -10,6 +10,7 @@
 #include "app/GameHost.h"
 #include "game/ecs/Contexts.h"
 #include "platform/engine/navigation/NavigationAgent.h"
+#include "tests/app/DemoCityOptions.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
@@ -55,11 +56,8 @@ void RunFrames(GameHost& host, int count) {
 TEST(CrowdSpacingTest, TheFollowersOfACrowdStandAroundTheirLeaderWithoutPilingUp) {
     test_support::ConsoleCapture console;
     test_support::TemporaryFolder folder;
-    HostOptions options;
-    options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
-    options.seed = 5;
-    options.dataDirectory = folder.path() / "data";
-    options.input = {InputSource::Kind::Script, options.assetsFolder / "input/DefaultRun.json"};
+    const HostOptions options =
+        test_support::DemoCityOptions(folder.path() / "data", 5, test_support::kDefaultRun);
     GameHost host(options, nullptr);
     ASSERT_TRUE(host.StartMatch());
     Contexts& contexts = *host.gameScene()->Resolve<Contexts>();

@@ -9,6 +9,7 @@
 #include "game/shell/signals/Signals.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/signals/SignalBus.h"
+#include "tests/app/DemoCityOptions.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
@@ -16,11 +17,7 @@ namespace crowd {
 namespace {
 
 HostOptions DemoCity(const test_support::TemporaryFolder& folder) {
-    HostOptions options;
-    options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
-    options.seed = 3;
-    options.dataDirectory = folder.path() / "data";
-    return options;
+    return test_support::DemoCityOptions(folder.path() / "data", 3);
 }
 
 // The game's own cycle: the game scene is asked for one second after the start, loads over a few

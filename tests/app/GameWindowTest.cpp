@@ -7,6 +7,7 @@
 
 #include "app/GameHost.h"
 #include "app/GameView.h"
+#include "tests/app/DemoCityOptions.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 #include "tests/platform/render/VirtualDisplay.h"
@@ -42,19 +43,16 @@ TEST(GameWindowTest, ContinueAnswersAClickInAResizedWindowAndTheNextMatchStarts)
     const DisplayInThisProcess here(*name);
     test_support::ConsoleCapture console;
     test_support::TemporaryFolder folder;
-    HostOptions options;
-    options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
-    options.seed = 5;
-    options.dataDirectory = folder.path() / "data";
-    options.input = {InputSource::Kind::Script, folder.Write("player.json", R"({"events": [
+    const auto script = folder.Write("player.json", R"({"events": [
         {"on": "EnterNameFormMap", "at": 0.5, "type": "Ann"},
         {"on": "EnterNameFormMap", "at": 1.0, "press": "Enter"},
         {"on": "StartMenuMap", "at": 1.0, "press": "Enter"},
-        {"on": "StartMenuMap", "at": 3.0, "press": "Enter"}]})")};
-    GameHost host(options, nullptr, [](SettingsAsset& settings) {
-        settings.GeneralSettings.MatchTimeSeconds = 5.0f;
-        settings.GeneralSettings.PlayerCount = 3;
-    });
+        {"on": "StartMenuMap", "at": 3.0, "press": "Enter"}]})");
+    GameHost host(test_support::DemoCityOptions(folder.path() / "data", 5, script), nullptr,
+                  [](SettingsAsset& settings) {
+                      settings.GeneralSettings.MatchTimeSeconds = 5.0f;
+                      settings.GeneralSettings.PlayerCount = 3;
+                  });
     const render::test_support::WindowLeaksUncounted uncounted;
     GameView view(host, {true, nullptr, nullptr, {}});
     ASSERT_TRUE(host.StartMatch());

@@ -24,6 +24,7 @@
 #include "game/shell/signals/Signals.h"
 #include "game/ui/screens/LoadingSceneContext.h"
 #include "platform/signals/SignalBus.h"
+#include "tests/app/DemoCityOptions.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
@@ -34,11 +35,7 @@ namespace {
 class GameWiringTest : public ::testing::Test {
 protected:
     static HostOptions DemoCity(const test_support::TemporaryFolder& folder) {
-        HostOptions options;
-        options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
-        options.seed = 3;
-        options.dataDirectory = folder.path() / "data";
-        return options;
+        return test_support::DemoCityOptions(folder.path() / "data", 3);
     }
 
     GameWiringTest() {

@@ -23,6 +23,7 @@
 #include "platform/render/ImageTarget.h"
 #include "platform/render/InterfaceRenderer.h"
 #include "platform/signals/SignalBus.h"
+#include "tests/app/DemoCityOptions.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 #include "tests/platform/render/VirtualDisplay.h"
@@ -135,10 +136,7 @@ protected:
                 return;
             here.emplace(*display);
         }
-        HostOptions options;
-        options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
-        options.seed = 5;
-        options.dataDirectory = folder.path() / "data";
+        HostOptions options = test_support::DemoCityOptions(folder.path() / "data", 5);
         options.advertisementSeconds = 0.5f;
         host = std::make_unique<GameHost>(options, nullptr, [](SettingsAsset& settings) {
             settings.GeneralSettings.MatchTimeSeconds = 5.0f;

@@ -8,6 +8,7 @@
 #include "game/ecs/Contexts.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "tests/app/DemoCityOptions.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
@@ -17,11 +18,8 @@ namespace {
 TEST(PlayerControlTest, TheDefaultRunSteersTheLeaderThroughTheStreetsAndItsCrowdGrows) {
     test_support::ConsoleCapture console;
     test_support::TemporaryFolder folder;
-    HostOptions options;
-    options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
-    options.seed = 11;
-    options.dataDirectory = folder.path() / "data";
-    options.input = {InputSource::Kind::Script, options.assetsFolder / "input/DefaultRun.json"};
+    const HostOptions options =
+        test_support::DemoCityOptions(folder.path() / "data", 11, test_support::kDefaultRun);
     GameHost host(options, nullptr);
     host.StartMatch();
     host.engine().RunFrame();  // the leader gets its body

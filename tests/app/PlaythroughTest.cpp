@@ -11,6 +11,7 @@
 #include "app/GameHost.h"
 #include "game/shell/signals/Signals.h"
 #include "platform/signals/SignalBus.h"
+#include "tests/app/DemoCityOptions.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
@@ -20,15 +21,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::filesystem::path kAssets = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
-
 HostOptions Options(const std::filesystem::path& data, const std::filesystem::path& script) {
-    HostOptions options;
-    options.assetsFolder = kAssets;
-    options.seed = 3;
-    options.dataDirectory = data;
-    options.input = {InputSource::Kind::Script, script};
-    return options;
+    return test_support::DemoCityOptions(data, 3, script);
 }
 
 // Names the player, starts every match (the first Enter of the first claims the daily reward over
@@ -123,7 +117,7 @@ TEST(PlaythroughTest, TheNextRunReadsTheProfileTheQuestsAndTheDailyRewardTheLast
     test_support::ConsoleCapture console;
     test_support::TemporaryFolder folder;
     const auto data = folder.path() / "data";
-    const HostOptions options = Options(data, kAssets / "input/DefaultRun.json");
+    const HostOptions options = Options(data, test_support::kDefaultRun);
     std::ostringstream first;
     {
         GameHost host(options, &first);

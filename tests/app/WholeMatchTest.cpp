@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameHost.h"
+#include "tests/app/DemoCityOptions.h"
 #include "tests/game/shell/logging/ConsoleCapture.h"
 #include "tests/game/shell/services/TemporaryFolder.h"
 
@@ -20,11 +21,8 @@ struct PlayedMatch {
 PlayedMatch PlaySeededMatch(std::uint64_t seed) {
     test_support::ConsoleCapture console;
     test_support::TemporaryFolder folder;
-    HostOptions options;
-    options.assetsFolder = std::filesystem::path(CROWD_SOURCE_DIR) / "assets";
-    options.seed = seed;
-    options.dataDirectory = folder.path() / "data";
-    options.input = {InputSource::Kind::Script, options.assetsFolder / "input/DefaultRun.json"};
+    const HostOptions options =
+        test_support::DemoCityOptions(folder.path() / "data", seed, test_support::kDefaultRun);
     std::ostringstream out;
     GameHost host(options, &out);
     host.PlayMatch(1, 1);
