@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ui/ShownPartChanges.h"
 #include "platform/engine/ui/ViewEvent.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ public:
         for (IViewEventHandler* handler : _onClick)
             handler->OnViewEvent();
     }
+
+    void OnEnable() override { ShownPartChanges::Note(); }
+    void OnDisable() override { ShownPartChanges::Note(); }
 
 private:
     std::string _action;

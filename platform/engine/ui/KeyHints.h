@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ui/ShownPartChanges.h"
 
 namespace engine {
 
@@ -13,6 +14,9 @@ class KeyHints : public Component {
 public:
     TextLabel& label() const { return *_label; }
     void label(TextLabel& value) { _label = &value; }
+
+    void OnEnable() override { ShownPartChanges::Note(); }
+    void OnDisable() override { ShownPartChanges::Note(); }
 
 private:
     TextLabel* _label = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/KeyHints.h"
+#include "platform/engine/ui/ShownPartChanges.h"
 #include "platform/engine/ui/TextInputField.h"
 
 namespace engine {
@@ -17,15 +18,10 @@ const Component& ScreenFocus::Control::part() const {
 }
 
 void ScreenFocus::Refresh() {
-    _order.Refresh();
-    _controls.clear();
-    _hints.clear();
-    for (const Canvas* canvas : _order.canvases())
-        Collect(canvas->sceneObject(), *canvas, true);
-    _top = _controls.empty() ? nullptr : _controls.back().canvas;
-    _topStart = _controls.size();
-    while (_topStart > 0 && _controls[_topStart - 1].canvas == _top)
-        --_topStart;
+    if (_changesSeen != ShownPartChanges::count()) {
+        _changesSeen = ShownPartChanges::count();
+        CollectShown();
+    }
 
     const std::span<const Control> top = topControls();
     const auto focusedField = std::find_if(top.begin(), top.end(), [](const Control& control) {
@@ -41,6 +37,18 @@ void ScreenFocus::Refresh() {
     } else {
         _selected = nullptr;
     }
+}
+
+void ScreenFocus::CollectShown() {
+    _order.Refresh();
+    _controls.clear();
+    _hints.clear();
+    for (const Canvas* canvas : _order.canvases())
+        Collect(canvas->sceneObject(), *canvas, true);
+    _top = _controls.empty() ? nullptr : _controls.back().canvas;
+    _topStart = _controls.size();
+    while (_topStart > 0 && _controls[_topStart - 1].canvas == _top)
+        --_topStart;
 }
 
 // The controls and hint labels shown at and below `object`, depth first; a canvas below is listed

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,7 +37,9 @@ public:
         KeyHints* hints;
     };
 
-    // Looks again at the shown canvases (in the input phase and before drawing).
+    // Looks again at the shown canvases (in the input phase and before drawing): their controls and
+    // hint labels are collected again only after one of the shown parts started or stopped showing
+    // (ShownPartChanges), the selection is checked every time.
     void Refresh();
 
     // nullptr when no shown canvas holds a control.
@@ -59,10 +63,12 @@ public:
     void Move(int steps);
 
 private:
+    void CollectShown();
     void Collect(const SceneObject& object, const Canvas& canvas, bool isCanvasRoot);
     void LeaveSelected();
 
     DrawingOrder _order;
+    std::optional<std::uint64_t> _changesSeen;  // the count of ShownPartChanges when last collected
     std::vector<Control> _controls;
     std::vector<Hints> _hints;
     const Canvas* _top = nullptr;
