@@ -22,9 +22,10 @@ constexpr std::size_t kRadiusSamples = 64;
 // large map do not make a vast grid.
 constexpr std::size_t kCellsPerAgent = 16;
 constexpr std::size_t kFewestCellsBound = 65536;
-// Sweeps over the agents per step: a push in a packed crowd moves a neighbour into the next
-// one, which a later sweep pushes on.
-constexpr int kSweeps = 3;
+// The farthest one push moves an agent in a step, in its radii: an agent put on another (warped
+// beside its leader) slides out over a few steps instead of jumping out at once into the crowd
+// round it, which would pass the jump on through the crowd.
+constexpr float kMostPushInRadii = 0.5f;
 // Closer than this, two centres give no direction to push along.
 constexpr float kCoincident = 1.0e-6f;
 
@@ -72,7 +73,6 @@ void AgentAvoidance::Begin(std::size_t agents) {
         _bodyAgent.reserve(agents);
         _bodyCell.reserve(agents);
         _cellOf.reserve(agents);
-        _neighbourhoods.reserve(agents);
     }
     _added.clear();
     _transforms.clear();
@@ -94,11 +94,8 @@ void AgentAvoidance::PushApart(const WalkableMap& map) {
     _map = &map;
     ChooseCells(map);
     FileAgents();
-    FindNeighbourhoods();
-    for (int sweep = 0; sweep < kSweeps; ++sweep) {
-        PushLargeAgents();
-        PushSmallAgents();
-    }
+    PushLargeAgents();
+    PushSmallAgents();
     MoveAgents(map);
 }
 
@@ -184,18 +181,25 @@ void AgentAvoidance::PushOut(Body& first, std::uint32_t secondBody, Vector2 apar
     const float distance = std::sqrt(squared);
     const Vector2 direction =
         distance > kCoincident ? apart / distance : SpreadDirection(_bodyAgent[secondBody]);
-    const Vector2 push = direction * (reach - distance);
-    Shares shares = SharePush(first.priority, second.priority);
+    const float overlap = reach - distance;
+    const Shares shares = SharePush(first.priority, second.priority);
+    const auto move = [overlap](float share, float radius) {
+        return std::min(overlap * share, kMostPushInRadii * radius);
+    };
+    float firstMoves = move(shares.first, first.radius);
+    float secondMoves = move(shares.second, second.radius);
     // One that a wall stops leaves the push to the other.
-    if (shares.first > 0.0f && first.nearWall &&
-        !_map->IsWalkable(MapCellOf(first.at - push * shares.first))) {
-        shares = {0.0f, shares.second > 0.0f ? 1.0f : 0.0f};
-    } else if (shares.second > 0.0f && second.nearWall &&
-               !_map->IsWalkable(MapCellOf(second.at + push * shares.second))) {
-        shares = {shares.first > 0.0f ? 1.0f : 0.0f, 0.0f};
+    if (firstMoves > 0.0f && first.nearWall &&
+        !_map->IsWalkable(MapCellOf(first.at - direction * firstMoves))) {
+        firstMoves = 0.0f;
+        secondMoves = shares.second > 0.0f ? move(1.0f, second.radius) : 0.0f;
+    } else if (secondMoves > 0.0f && second.nearWall &&
+               !_map->IsWalkable(MapCellOf(second.at + direction * secondMoves))) {
+        secondMoves = 0.0f;
+        firstMoves = shares.first > 0.0f ? move(1.0f, first.radius) : 0.0f;
     }
-    first.at -= push * shares.first;
-    second.at += push * shares.second;
+    first.at -= direction * firstMoves;
+    second.at += direction * secondMoves;
 }
 
 template <class Visit>
@@ -233,29 +237,26 @@ void AgentAvoidance::PushLargeAgents() {
     }
 }
 
-void AgentAvoidance::FindNeighbourhoods() {
-    _neighbourhoods.clear();
-    for (std::uint32_t begin = 0; begin < _smallCount;) {
-        // The agents of one cell meet the rest of their cell and the next one of the row, which
-        // follow them, and the three cells below and beside in the next row.
-        const std::uint32_t cell = _bodyCell[begin];
-        const int x = static_cast<int>(cell % static_cast<std::uint32_t>(_width));
-        const int z = static_cast<int>(cell / static_cast<std::uint32_t>(_width));
-        Neighbourhood neighbourhood{begin, _cellStart[cell + 1], _cellStart[cell + 1], 0, 0};
-        ForEachRowOfCells(x + 1, z, x + 1, z,
-                          [&](std::uint32_t, std::uint32_t end) { neighbourhood.rowEnd = end; });
-        ForEachRowOfCells(x - 1, z + 1, x + 1, z + 1, [&](std::uint32_t nextBegin, std::uint32_t nextEnd) {
-            neighbourhood.nextBegin = nextBegin;
-            neighbourhood.nextEnd = nextEnd;
-        });
-        _neighbourhoods.push_back(neighbourhood);
-        begin = neighbourhood.end;
-    }
+AgentAvoidance::Neighbourhood AgentAvoidance::NeighbourhoodOf(std::uint32_t begin) const {
+    // The agents of one cell meet the rest of their cell and the next one of the row, which
+    // follow them, and the three cells below and beside in the next row.
+    const std::uint32_t cell = _bodyCell[begin];
+    const int x = static_cast<int>(cell % static_cast<std::uint32_t>(_width));
+    const int z = static_cast<int>(cell / static_cast<std::uint32_t>(_width));
+    Neighbourhood neighbourhood{_cellStart[cell + 1], _cellStart[cell + 1], 0, 0};
+    ForEachRowOfCells(x + 1, z, x + 1, z,
+                      [&](std::uint32_t, std::uint32_t end) { neighbourhood.rowEnd = end; });
+    ForEachRowOfCells(x - 1, z + 1, x + 1, z + 1, [&](std::uint32_t nextBegin, std::uint32_t nextEnd) {
+        neighbourhood.nextBegin = nextBegin;
+        neighbourhood.nextEnd = nextEnd;
+    });
+    return neighbourhood;
 }
 
 void AgentAvoidance::PushSmallAgents() {
-    for (const Neighbourhood& cell : _neighbourhoods) {
-        for (std::uint32_t a = cell.begin; a < cell.end; ++a) {
+    for (std::uint32_t begin = 0; begin < _smallCount;) {
+        const Neighbourhood cell = NeighbourhoodOf(begin);
+        for (std::uint32_t a = begin; a < cell.end; ++a) {
             // Held apart from `_bodies` while it is pushed, so that its position stays at hand.
             Body body = _bodies[a];
             for (std::uint32_t b = a + 1; b < cell.rowEnd; ++b) {
@@ -266,6 +267,7 @@ void AgentAvoidance::PushSmallAgents() {
             }
             _bodies[a].at = body.at;
         }
+        begin = cell.end;
     }
 }
 

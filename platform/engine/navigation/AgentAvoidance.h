@@ -13,16 +13,19 @@ class Transform;
 
 // Pushes apart the agents whose circles overlap, once per navigation step after they walked. Of
 // two overlapping agents the more important one (the lower priority) stays and the other is
-// pushed out of it; two of equal priority share the push. An agent whose route ended in the step
+// pushed out of it; two of equal priority share the push. One push moves an agent at most half
+// its radius a step, so a deep overlap comes apart over a few steps. An agent whose route ended in the step
 // holds its ground in that step, pushed by none, so that it is seen standing on its destination.
 // An agent's circle is its radius times its object's world scale.
 //
 // The agents are filed by a counting sort into square cells over the map, two typical radii wide.
-// A sweep pushes each out of the later ones of its cell and of the four cells ahead of it, pair
-// after pair in that fixed order, so that a push is seen by the next pair at once and the same
-// positions give the same pushes; the few agents larger than half a cell (grown leaders) are kept
-// apart and pushed out of each other and of the cells their reach covers, first. A few sweeps let
-// a push in a packed crowd travel on through it. A push that would take an agent into a wall is
+// One sweep a step pushes each out of the later ones of its cell and of the four cells ahead of it,
+// pair after pair in that fixed order, so that a push is seen by the next pair at once and the
+// same positions give the same pushes; the few agents larger than half a cell (grown leaders) are
+// kept apart and pushed out of each other and of the cells their reach covers, first. A push in a
+// packed crowd travels on through it over the next steps: more sweeps a step made a pressed crowd
+// lurch (every follower pushed further each frame, and mingled crowds touching and parting) at
+// three times the cost. A push that would take an agent into a wall is
 // left to the other agent, and each pushed agent finally slides from where it stood to where it
 // was pushed, so that it stays on the walkable map. The work is linear in the agents and the
 // cells; once warm it allocates nothing.
@@ -54,11 +57,10 @@ private:
     // The map's cell of a point, by a product where the map divides: a point on a cell's edge may
     // fall on either side, which the final slide along walls settles.
     GridCell MapCellOf(Vector2 point) const;
-    // The bodies that the small ones of a cell are pushed out of, in order: the later ones of
-    // the cell and the next cell of its row, `begin + 1 .. rowEnd`, then the three cells below,
-    // `nextBegin .. nextEnd`.
+    // The bodies that the small ones of a cell, up to `end`, are pushed out of, in order: the
+    // later ones of the cell and the next cell of its row, up to `rowEnd`, then the three cells
+    // below, `nextBegin .. nextEnd`.
     struct Neighbourhood {
-        std::uint32_t begin;
         std::uint32_t end;
         std::uint32_t rowEnd;
         std::uint32_t nextBegin;
@@ -66,7 +68,7 @@ private:
     };
 
     // Pushes `first`, a body held apart from `_bodies`, and the body `secondBody` out of each
-    // other when they overlap. Only the test is inline in the sweeps: most pairs do not overlap.
+    // other when they overlap. Only the test is inline in the sweep: most pairs do not overlap.
     void Separate(Body& first, std::uint32_t secondBody);
     // Pushes two overlapping bodies out of each other: `apart` goes from the first to the
     // second, `squared` is its length squared and `reach` their radii summed.
@@ -76,8 +78,8 @@ private:
     // row z0..z1 (clamped to the cells).
     template <class Visit>
     void ForEachRowOfCells(int x0, int z0, int x1, int z1, Visit&& visit) const;
-    // Finds the neighbourhood of each cell that holds small agents, once per step for every sweep.
-    void FindNeighbourhoods();
+    // The neighbourhood of the cell whose small bodies begin at `begin`.
+    Neighbourhood NeighbourhoodOf(std::uint32_t begin) const;
     void PushSmallAgents();
     void MoveAgents(const WalkableMap& map) const;
 
@@ -102,8 +104,7 @@ private:
     std::vector<std::uint32_t> _bodyCell;
     std::uint32_t _smallCount = 0;
     std::vector<std::uint32_t> _cellStart;
-    std::vector<std::uint32_t> _cellOf;          // for each added agent, its cell or kLarge
-    std::vector<Neighbourhood> _neighbourhoods;  // in cell order
+    std::vector<std::uint32_t> _cellOf;  // for each added agent, its cell or kLarge
 };
 
 }  // namespace engine

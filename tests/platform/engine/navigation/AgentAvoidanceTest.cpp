@@ -45,21 +45,34 @@ TEST_F(AgentAvoidanceTest, TheMoreImportantAgentStaysAndEqualsShareThePush) {
     struct Case {
         int left;
         int right;
-        float leftMoves;  // how far each is pushed out of the 0.6 overlap
+        float leftMoves;  // how far each is pushed out of the 0.2 overlap
         float rightMoves;
     };
     const Case cases[] = {
-        {50, 50, 0.3f, 0.3f}, {10, 50, 0.0f, 0.6f}, {50, 10, 0.6f, 0.0f}, {0, 99, 0.0f, 0.6f}};
+        {50, 50, 0.1f, 0.1f}, {10, 50, 0.0f, 0.2f}, {50, 10, 0.2f, 0.0f}, {0, 99, 0.0f, 0.2f}};
     for (const Case& test : cases) {
         NavigationAgent& left = Agent({5.0f, 0.0f, 5.0f}, test.left);
-        NavigationAgent& right = Agent({5.4f, 0.0f, 5.0f}, test.right);
+        NavigationAgent& right = Agent({5.8f, 0.0f, 5.0f}, test.right);
         Navigation::Step(kFrame);
         EXPECT_NEAR(left.position().x, 5.0f - test.leftMoves, 1e-4f) << test.left << " / " << test.right;
-        EXPECT_NEAR(right.position().x, 5.4f + test.rightMoves, 1e-4f) << test.left << " / " << test.right;
+        EXPECT_NEAR(right.position().x, 5.8f + test.rightMoves, 1e-4f) << test.left << " / " << test.right;
         EXPECT_FLOAT_EQ(left.position().z, 5.0f);
         left.sceneObject().SetActive(false);
         right.sceneObject().SetActive(false);
     }
+}
+
+TEST_F(AgentAvoidanceTest, ADeepOverlapComesApartByHalfARadiusAStep) {
+    // Not at once, which would throw the pushed agent into whatever stands round it.
+    NavigationAgent& staying = Agent({5.0f, 0.0f, 5.0f}, 10);
+    NavigationAgent& pushed = Agent({5.1f, 0.0f, 5.0f});
+    Navigation::Step(kFrame);
+    EXPECT_NEAR(pushed.position().x, 5.1f + 0.25f, 1e-4f);
+    for (int frame = 0; frame < 3; ++frame) {
+        Navigation::Step(kFrame);
+    }
+    EXPECT_NEAR(GroundDistance(staying, pushed), 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(staying.position().x, 5.0f);
 }
 
 TEST_F(AgentAvoidanceTest, AgentsPiledOnOnePointSpreadAllRoundIt) {
@@ -82,10 +95,12 @@ TEST_F(AgentAvoidanceTest, AgentsPiledOnOnePointSpreadAllRoundIt) {
 
 TEST_F(AgentAvoidanceTest, AWallStopsAPushAndTheOtherAgentTakesAllOfIt) {
     // Against the building's west wall at x = 15, and an equal one pushing in from the street.
-    NavigationAgent& atWall = Agent({14.9f, 0.0f, 20.0f});
-    NavigationAgent& pusher = Agent({14.5f, 0.0f, 20.0f});
-    Navigation::Step(kFrame);
-    EXPECT_NEAR(atWall.position().x, 14.9f, 1e-4f);
+    NavigationAgent& atWall = Agent({14.99f, 0.0f, 20.0f});
+    NavigationAgent& pusher = Agent({14.59f, 0.0f, 20.0f});
+    for (int frame = 0; frame < 3; ++frame) {
+        Navigation::Step(kFrame);
+    }
+    EXPECT_NEAR(atWall.position().x, 14.99f, 1e-4f);
     EXPECT_NEAR(GroundDistance(atWall, pusher), 1.0f, 1e-4f);
     EXPECT_TRUE(Navigation::map()->IsWalkable(GroundPoint(atWall.position())));
 }
@@ -94,14 +109,16 @@ TEST_F(AgentAvoidanceTest, TheRadiusGrowsWithTheObjectsScale) {
     NavigationAgent& big = Agent({5.0f, 0.0f, 5.0f}, 10);
     big.sceneObject().transform().localScale(3.0f);
     NavigationAgent& small = Agent({6.0f, 0.0f, 5.0f});
-    Navigation::Step(kFrame);
+    for (int frame = 0; frame < 4; ++frame) {
+        Navigation::Step(kFrame);
+    }
     EXPECT_FLOAT_EQ(big.position().x, 5.0f);
     EXPECT_NEAR(GroundDistance(big, small), 1.5f + 0.5f, 1e-4f);
 }
 
 TEST_F(AgentAvoidanceTest, AWalkerHoldsItsDestinationInTheStepItArrives) {
     // It is not pushed in that step, so it is seen standing on its destination: the equal one it
-    // walked into takes the whole push.
+    // walked into takes the whole push, as far as one push goes in a step.
     NavigationAgent& standing = Agent({10.0f, 0.0f, 5.0f});
     NavigationAgent& walker = Agent({8.0f, 0.0f, 5.0f});
     walker.speed(200.0f);
@@ -109,7 +126,7 @@ TEST_F(AgentAvoidanceTest, AWalkerHoldsItsDestinationInTheStepItArrives) {
     Navigation::Step(kFrame);
     ASSERT_FALSE(walker.hasPath());
     EXPECT_EQ(walker.position(), walker.destination());
-    EXPECT_NEAR(standing.position().x, 9.2f, 1e-4f);
+    EXPECT_NEAR(standing.position().x, 10.0f - 0.25f, 1e-4f);
 }
 
 TEST_F(AgentAvoidanceTest, APriorityOutsideTheRangeIsTakenAsTheNearerEnd) {
