@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/navigation/WalkableMap.h"
@@ -14,8 +13,6 @@ namespace {
 
 // Below every priority: the agent is not pushed, not even by another that holds its ground.
 constexpr int kHoldsGround = -1;
-// The cell of an agent filed with the large ones.
-constexpr std::uint32_t kLarge = std::numeric_limits<std::uint32_t>::max();
 // The radii sampled for the typical one, evenly over the agents.
 constexpr std::size_t kRadiusSamples = 64;
 // Cells made at most for each agent (and at least this many in all), so that tiny radii on a
@@ -73,6 +70,8 @@ void AgentAvoidance::Begin(std::size_t agents) {
         _bodyAgent.reserve(agents);
         _bodyCell.reserve(agents);
         _cellOf.reserve(agents);
+        _sorted.reserve(agents);
+        _sortScratch.reserve(agents);
     }
     _added.clear();
     _transforms.clear();
@@ -125,39 +124,62 @@ std::uint32_t AgentAvoidance::CellOf(Vector2 point) const {
 }
 
 void AgentAvoidance::FileAgents() {
-    const std::size_t cells = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_depth);
-    _cellStart.assign(cells + 1, 0);
-    _cellOf.clear();
+    // The large agents are keyed one past the last cell, so that they follow the small ones.
+    const auto largeKey =
+        static_cast<std::uint32_t>(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_depth));
     const float largeRadius = 0.5f * _cellSize;
-    std::uint32_t large = 0;
+    _cellOf.clear();
     for (Body& body : _added) {
         body.nearWall = _map->IsNearWall(MapCellOf(body.at));
-        const std::uint32_t cell = body.radius > largeRadius ? kLarge : CellOf(body.at);
-        _cellOf.push_back(cell);
-        if (cell == kLarge) {
-            ++large;
-        } else {
-            ++_cellStart[cell];
+        _cellOf.push_back(body.radius > largeRadius ? largeKey : CellOf(body.at));
+    }
+    SortByCell(largeKey);
+    const auto count = static_cast<std::uint32_t>(_added.size());
+    _bodies.resize(count);
+    _bodyAgent.resize(count);
+    _bodyCell.resize(count);
+    _smallCount = count;
+    for (std::uint32_t slot = 0; slot < count; ++slot) {
+        const std::uint32_t agent = _sorted[slot];
+        const std::uint32_t cell = _cellOf[agent];
+        _bodies[slot] = _added[agent];
+        _bodyAgent[slot] = agent;
+        _bodyCell[slot] = cell;
+        if (cell == largeKey && _smallCount == count) {
+            _smallCount = slot;
         }
     }
-    // Each cell's count becomes where it ends; filing from the last agent back then leaves each
-    // cell's entry where it begins, with the agents of a cell in the order they were added.
-    for (std::size_t cell = 1; cell < cells; ++cell) {
-        _cellStart[cell] += _cellStart[cell - 1];
+}
+
+void AgentAvoidance::SortByCell(std::uint32_t largestKey) {
+    // A stable radix sort of the agents' indices by their keys, a digit of kDigitBits at a time
+    // from the lowest: the agents of a cell stay in the order they were added. Its work grows
+    // with the agents, not with the cells (most of which are empty).
+    constexpr std::uint32_t kDigits = 1u << kDigitBits;
+    const auto count = static_cast<std::uint32_t>(_added.size());
+    _sorted.resize(count);
+    _sortScratch.resize(count);
+    for (std::uint32_t agent = 0; agent < count; ++agent) {
+        _sorted[agent] = agent;
     }
-    _smallCount = _cellStart[cells - 1];
-    _cellStart[cells] = _smallCount;
-    _bodies.resize(_smallCount + large);
-    _bodyAgent.resize(_smallCount + large);
-    _bodyCell.resize(_smallCount + large);
-    std::uint32_t nextLarge = _smallCount + large;
-    for (std::size_t i = _added.size(); i-- > 0;) {
-        const std::uint32_t cell = _cellOf[i];
-        const std::uint32_t slot = cell == kLarge ? --nextLarge : --_cellStart[cell];
-        _bodies[slot] = _added[i];
-        _bodyAgent[slot] = static_cast<std::uint32_t>(i);
-        _bodyCell[slot] = cell;
+    for (std::uint32_t shift = 0; shift == 0 || (largestKey >> shift) != 0; shift += kDigitBits) {
+        std::array<std::uint32_t, kDigits + 1> starts{};
+        for (const std::uint32_t agent : _sorted) {
+            ++starts[((_cellOf[agent] >> shift) & (kDigits - 1)) + 1];
+        }
+        for (std::uint32_t digit = 1; digit <= kDigits; ++digit) {
+            starts[digit] += starts[digit - 1];
+        }
+        for (const std::uint32_t agent : _sorted) {
+            _sortScratch[starts[(_cellOf[agent] >> shift) & (kDigits - 1)]++] = agent;
+        }
+        _sorted.swap(_sortScratch);
     }
+}
+
+std::uint32_t AgentAvoidance::StartOfCell(std::uint32_t cell) const {
+    return static_cast<std::uint32_t>(
+        std::lower_bound(_bodyCell.begin(), _bodyCell.begin() + _smallCount, cell) - _bodyCell.begin());
 }
 
 GridCell AgentAvoidance::MapCellOf(Vector2 point) const {
@@ -209,8 +231,8 @@ void AgentAvoidance::ForEachRowOfCells(int x0, int z0, int x1, int z1, Visit&& v
     z1 = std::min(z1, _depth - 1);
     for (int z = std::max(z0, 0); z <= z1; ++z) {
         const std::size_t row = static_cast<std::size_t>(z) * static_cast<std::size_t>(_width);
-        visit(_cellStart[row + static_cast<std::size_t>(x0)],
-              _cellStart[row + static_cast<std::size_t>(x1) + 1]);
+        visit(StartOfCell(static_cast<std::uint32_t>(row) + static_cast<std::uint32_t>(x0)),
+              StartOfCell(static_cast<std::uint32_t>(row) + static_cast<std::uint32_t>(x1) + 1));
     }
 }
 
@@ -237,37 +259,53 @@ void AgentAvoidance::PushLargeAgents() {
     }
 }
 
-AgentAvoidance::Neighbourhood AgentAvoidance::NeighbourhoodOf(std::uint32_t begin) const {
-    // The agents of one cell meet the rest of their cell and the next one of the row, which
-    // follow them, and the three cells below and beside in the next row.
-    const std::uint32_t cell = _bodyCell[begin];
-    const int x = static_cast<int>(cell % static_cast<std::uint32_t>(_width));
-    const int z = static_cast<int>(cell / static_cast<std::uint32_t>(_width));
-    Neighbourhood neighbourhood{_cellStart[cell + 1], _cellStart[cell + 1], 0, 0};
-    ForEachRowOfCells(x + 1, z, x + 1, z,
-                      [&](std::uint32_t, std::uint32_t end) { neighbourhood.rowEnd = end; });
-    ForEachRowOfCells(x - 1, z + 1, x + 1, z + 1, [&](std::uint32_t nextBegin, std::uint32_t nextEnd) {
-        neighbourhood.nextBegin = nextBegin;
-        neighbourhood.nextEnd = nextEnd;
-    });
-    return neighbourhood;
-}
-
 void AgentAvoidance::PushSmallAgents() {
+    // The runs of the next row that the cells meet move on as the cells do, so two cursors find
+    // them in one pass.
+    std::uint32_t nextBegin = 0;
+    std::uint32_t nextEnd = 0;
+    const auto width = static_cast<std::uint32_t>(_width);
+    const auto lastRow = static_cast<std::uint32_t>(_depth - 1);
+    const auto runEnd = [this](std::uint32_t from, std::uint32_t cell) {
+        while (from < _smallCount && _bodyCell[from] == cell) {
+            ++from;
+        }
+        return from;
+    };
+    const auto seek = [this](std::uint32_t& cursor, std::uint32_t cell) {
+        while (cursor < _smallCount && _bodyCell[cursor] < cell) {
+            ++cursor;
+        }
+    };
     for (std::uint32_t begin = 0; begin < _smallCount;) {
-        const Neighbourhood cell = NeighbourhoodOf(begin);
-        for (std::uint32_t a = begin; a < cell.end; ++a) {
+        // The agents of one cell meet the rest of their cell and the next one of the row, which
+        // follow them, and the three cells below and beside in the next row.
+        const std::uint32_t cell = _bodyCell[begin];
+        const std::uint32_t x = cell % width;
+        const std::uint32_t z = cell / width;
+        const std::uint32_t end = runEnd(begin, cell);
+        const std::uint32_t rowEnd = x + 1 < width ? runEnd(end, cell + 1) : end;
+        std::uint32_t below = end;
+        std::uint32_t belowEnd = end;
+        if (z < lastRow) {
+            const std::uint32_t row = (z + 1) * width;
+            seek(nextBegin, row + (x > 0 ? x - 1 : 0));
+            seek(nextEnd, row + std::min(x + 1, width - 1) + 1);
+            below = nextBegin;
+            belowEnd = nextEnd;
+        }
+        for (std::uint32_t a = begin; a < end; ++a) {
             // Held apart from `_bodies` while it is pushed, so that its position stays at hand.
             Body body = _bodies[a];
-            for (std::uint32_t b = a + 1; b < cell.rowEnd; ++b) {
+            for (std::uint32_t b = a + 1; b < rowEnd; ++b) {
                 Separate(body, b);
             }
-            for (std::uint32_t b = cell.nextBegin; b < cell.nextEnd; ++b) {
+            for (std::uint32_t b = below; b < belowEnd; ++b) {
                 Separate(body, b);
             }
             _bodies[a].at = body.at;
         }
-        begin = cell.end;
+        begin = end;
     }
 }
 

@@ -18,7 +18,7 @@ class Transform;
 // holds its ground in that step, pushed by none, so that it is seen standing on its destination.
 // An agent's circle is its radius times its object's world scale.
 //
-// The agents are filed by a counting sort into square cells over the map, two typical radii wide.
+// The agents are filed by a radix sort into square cells over the map, two typical radii wide.
 // One sweep a step pushes each out of the later ones of its cell and of the four cells ahead of it,
 // pair after pair in that fixed order, so that a push is seen by the next pair at once and the
 // same positions give the same pushes; the few agents larger than half a cell (grown leaders) are
@@ -54,19 +54,13 @@ private:
     // Files the small agents cell by cell at the front of `_bodies`, in the order they were
     // added, and the large ones after them.
     void FileAgents();
+    // Orders the agents' indices in `_sorted` by their keys in `_cellOf`, at most `largestKey`.
+    void SortByCell(std::uint32_t largestKey);
+    // Where the small bodies of `cell`, or of the first cell after it that has any, begin.
+    std::uint32_t StartOfCell(std::uint32_t cell) const;
     // The map's cell of a point, by a product where the map divides: a point on a cell's edge may
     // fall on either side, which the final slide along walls settles.
     GridCell MapCellOf(Vector2 point) const;
-    // The bodies that the small ones of a cell, up to `end`, are pushed out of, in order: the
-    // later ones of the cell and the next cell of its row, up to `rowEnd`, then the three cells
-    // below, `nextBegin .. nextEnd`.
-    struct Neighbourhood {
-        std::uint32_t end;
-        std::uint32_t rowEnd;
-        std::uint32_t nextBegin;
-        std::uint32_t nextEnd;
-    };
-
     // Pushes `first`, a body held apart from `_bodies`, and the body `secondBody` out of each
     // other when they overlap. Only the test is inline in the sweep: most pairs do not overlap.
     void Separate(Body& first, std::uint32_t secondBody);
@@ -78,8 +72,6 @@ private:
     // row z0..z1 (clamped to the cells).
     template <class Visit>
     void ForEachRowOfCells(int x0, int z0, int x1, int z1, Visit&& visit) const;
-    // The neighbourhood of the cell whose small bodies begin at `begin`.
-    Neighbourhood NeighbourhoodOf(std::uint32_t begin) const;
     void PushSmallAgents();
     void MoveAgents(const WalkableMap& map) const;
 
@@ -97,14 +89,15 @@ private:
     int _width = 0;
     int _depth = 0;
     // The agents as pushed: the small ones cell by cell, then the large ones; with the index and
-    // the cell each was added with. `_cellStart[c]` is where cell c begins, and its last entry is
-    // the count of the small ones.
+    // the cell each was added with (the large ones' is one past the last cell).
     std::vector<Body> _bodies;
     std::vector<std::uint32_t> _bodyAgent;
     std::vector<std::uint32_t> _bodyCell;
     std::uint32_t _smallCount = 0;
-    std::vector<std::uint32_t> _cellStart;
-    std::vector<std::uint32_t> _cellOf;  // for each added agent, its cell or kLarge
+    std::vector<std::uint32_t> _cellOf;  // for each added agent, its cell
+    std::vector<std::uint32_t> _sorted;  // the added agents' indices in cell order, and room to sort them
+    std::vector<std::uint32_t> _sortScratch;
+    static constexpr std::uint32_t kDigitBits = 11;
 };
 
 }  // namespace engine
