@@ -14,21 +14,20 @@ class Transform;
 // Pushes apart the agents whose circles overlap, once per navigation step after they walked. Of
 // two overlapping agents the more important one (the lower priority) stays and the other is
 // pushed out of it; two of equal priority share the push. One push moves an agent at most half
-// its radius a step, so a deep overlap comes apart over a few steps. An agent whose route ended in the step
-// holds its ground in that step, pushed by none, so that it is seen standing on its destination.
-// An agent's circle is its radius times its object's world scale.
+// its radius a step, so a deep overlap comes apart over a few steps. An agent whose route ended in
+// the step holds its ground in that step, pushed by none, so that it is seen standing on its
+// destination. An agent's circle is its radius times its object's world scale.
 //
 // The agents are filed by a radix sort into square cells over the map, two typical radii wide.
-// One sweep a step pushes each out of the later ones of its cell and of the four cells ahead of it,
-// pair after pair in that fixed order, so that a push is seen by the next pair at once and the
+// One sweep a step pushes each out of the later ones of its cell and of the four cells ahead of
+// it, pair after pair in that fixed order, so that a push is seen by the next pair at once and the
 // same positions give the same pushes; the few agents larger than half a cell (grown leaders) are
 // kept apart and pushed out of each other and of the cells their reach covers, first. A push in a
 // packed crowd travels on through it over the next steps: more sweeps a step made a pressed crowd
 // lurch (every follower pushed further each frame, and mingled crowds touching and parting) at
-// three times the cost. A push that would take an agent into a wall is
-// left to the other agent, and each pushed agent finally slides from where it stood to where it
-// was pushed, so that it stays on the walkable map. The work is linear in the agents and the
-// cells; once warm it allocates nothing.
+// three times the cost. A push that would take an agent into a wall is left to the other agent,
+// and each pushed agent finally slides from where it stood to where it was pushed, so that it
+// stays on the walkable map. The work is linear in the agents; once warm it allocates nothing.
 class AgentAvoidance {
 public:
     // Starts a step with no agents, with room for `agents` of them.
@@ -94,8 +93,10 @@ private:
     std::vector<std::uint32_t> _bodyAgent;
     std::vector<std::uint32_t> _bodyCell;
     std::uint32_t _smallCount = 0;
-    std::vector<std::uint32_t> _cellOf;  // for each added agent, its cell
-    std::vector<std::uint32_t> _sorted;  // the added agents' indices in cell order, and room to sort them
+    // For each added agent, its cell (one past the last for a large one); the added agents'
+    // indices in cell order, and room to sort them.
+    std::vector<std::uint32_t> _cellOf;
+    std::vector<std::uint32_t> _sorted;
     std::vector<std::uint32_t> _sortScratch;
     static constexpr std::uint32_t kDigitBits = 11;
 };
