@@ -18,7 +18,16 @@ bool IsInSubtree(const SceneObject* object, const SceneObject& top) {
 
 }  // namespace
 
-Scene::Scene(std::string name) : _name(std::move(name)) {}
+namespace {
+
+std::uint64_t NextSceneNumber() {
+    static std::uint64_t made = 0;
+    return ++made;
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : _name(std::move(name)), _sequence(NextSceneNumber()) {}
 
 Scene::~Scene() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
     ~Scene();
 
     const std::string& name() const { return _name; }
+    // The order scenes were made in, which is also the order of the scene manager's list: a
+    // scene made later has a larger number.
+    std::uint64_t sequence() const { return _sequence; }
     // False until the scene has finished loading, and again once it starts unloading.
     bool isLoaded() const { return _loaded; }
 
@@ -70,6 +74,7 @@ private:
     void DestroyNow(SceneObject& top);
 
     std::string _name;
+    std::uint64_t _sequence;
     bool _loaded = false;
     std::vector<std::unique_ptr<SceneObject>> _roots;
     ComponentUpdates _updates;

@@ -7,6 +7,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/DrawingOrder.h"
 #include "platform/engine/ui/ShownPartChanges.h"
 #include "platform/engine/ui/TextInputField.h"
 #include "platform/engine/ui/TextLabel.h"
@@ -19,57 +20,6 @@ void AppendPrintable(std::string& line, std::string_view text) {
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
             line.push_back(c);
     }
-}
-
-std::size_t Depth(const SceneObject& object) {
-    std::size_t depth = 0;
-    for (const SceneObject* above = object.parent(); above != nullptr; above = above->parent())
-        ++depth;
-    return depth;
-}
-
-// The object's place among its parent's children, or among its scene's roots.
-std::size_t PlaceAmongSiblings(const SceneObject& object) {
-    if (const SceneObject* parent = object.parent()) {
-        for (std::size_t i = 0; i < parent->childCount(); ++i) {
-            if (&parent->child(i) == &object)
-                return i;
-        }
-    }
-    for (std::size_t i = 0; i < object.scene()->rootCount(); ++i) {
-        if (&object.scene()->root(i) == &object)
-            return i;
-    }
-    return 0;
-}
-
-// Whether `a` comes before `b` (another object of the same scene) when the scene is walked depth
-// first: an object before its children, siblings in their order.
-bool WalkedBefore(const SceneObject& a, const SceneObject& b) {
-    const std::size_t depthA = Depth(a);
-    const std::size_t depthB = Depth(b);
-    const SceneObject* x = &a;
-    const SceneObject* y = &b;
-    for (std::size_t depth = depthA; depth > depthB; --depth)
-        x = x->parent();
-    for (std::size_t depth = depthB; depth > depthA; --depth)
-        y = y->parent();
-    if (x == y)  // one holds the other
-        return depthA < depthB;
-    while (x->parent() != y->parent()) {
-        x = x->parent();
-        y = y->parent();
-    }
-    return PlaceAmongSiblings(*x) < PlaceAmongSiblings(*y);
-}
-
-std::size_t ComponentPlace(const Component& component) {
-    const SceneObject& object = component.sceneObject();
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        if (&object.component(i) == &component)
-            return i;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -115,24 +65,7 @@ void ScreenTextView::CollectCanvases() {
         }
     });
     std::sort(_canvases.begin(), _canvases.end(),
-              [this](const Canvas* a, const Canvas* b) { return DrawsBefore(*a, *b); });
-}
-
-bool ScreenTextView::DrawsBefore(const Canvas& a, const Canvas& b) const {
-    if (a.sortingOrder() != b.sortingOrder())
-        return a.sortingOrder() < b.sortingOrder();
-    const SceneObject& objectA = a.sceneObject();
-    const SceneObject& objectB = b.sceneObject();
-    if (objectA.scene() != objectB.scene()) {
-        const SceneManager& scenes = _engine.scenes();
-        for (std::size_t i = 0; i < scenes.sceneCount(); ++i) {
-            if (&scenes.scene(i) == objectA.scene() || &scenes.scene(i) == objectB.scene())
-                return &scenes.scene(i) == objectA.scene();
-        }
-    }
-    if (&objectA != &objectB)
-        return WalkedBefore(objectA, objectB);
-    return ComponentPlace(a) < ComponentPlace(b);
+              [](const Canvas* a, const Canvas* b) { return CanvasOrder::Of(*a) < CanvasOrder::Of(*b); });
 }
 
 // The labels and fields active and enabled at and below `object`, depth first; a canvas below is

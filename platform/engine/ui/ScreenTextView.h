@@ -49,8 +49,6 @@ private:
     // The shown canvases in drawing order, and the labels and fields active and enabled on them.
     void CollectShown();
     void CollectCanvases();
-    // Whether `a` is drawn before `b`: by sorting order, then scene, then place in the scene.
-    bool DrawsBefore(const Canvas& a, const Canvas& b) const;
     void CollectParts(const SceneObject& object, bool isCanvasRoot);
     // The parts collected that show something now (a label without text shows nothing).
     void SelectShownParts();
