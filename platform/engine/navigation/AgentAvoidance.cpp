@@ -23,6 +23,8 @@ constexpr std::size_t kFewestCellsBound = 65536;
 // beside its leader) slides out over a few steps instead of jumping out at once into the crowd
 // round it, which would pass the jump on through the crowd.
 constexpr float kMostPushInRadii = 0.5f;
+// How many agents ahead of the one moved its transform is asked for.
+constexpr std::size_t kLookAhead = 8;
 // Closer than this, two centres give no direction to push along.
 constexpr float kCoincident = 1.0e-6f;
 
@@ -72,6 +74,7 @@ void AgentAvoidance::Begin(std::size_t agents) {
         _cellOf.reserve(agents);
         _sorted.reserve(agents);
         _sortScratch.reserve(agents);
+        _slotOf.reserve(agents);
     }
     _added.clear();
     _transforms.clear();
@@ -138,6 +141,7 @@ void AgentAvoidance::FileAgents() {
     _bodies.resize(count);
     _bodyAgent.resize(count);
     _bodyCell.resize(count);
+    _slotOf.resize(count);
     _smallCount = count;
     for (std::uint32_t slot = 0; slot < count; ++slot) {
         const std::uint32_t agent = _sorted[slot];
@@ -145,6 +149,7 @@ void AgentAvoidance::FileAgents() {
         _bodies[slot] = _added[agent];
         _bodyAgent[slot] = agent;
         _bodyCell[slot] = cell;
+        _slotOf[agent] = slot;
         if (cell == largeKey && _smallCount == count) {
             _smallCount = slot;
         }
@@ -310,10 +315,15 @@ void AgentAvoidance::PushSmallAgents() {
 }
 
 void AgentAvoidance::MoveAgents(const WalkableMap& map) const {
-    for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        const std::uint32_t agent = _bodyAgent[i];
+    // In the order the agents were added, which is the order of their walks: their transforms,
+    // which lie anywhere in memory, are then asked for ahead of their turn, as the walks were.
+    const std::size_t count = _added.size();
+    for (std::size_t agent = 0; agent < count; ++agent) {
+        if (agent + kLookAhead < count) {
+            __builtin_prefetch(_transforms[agent + kLookAhead]);
+        }
         const Vector2 from = _added[agent].at;
-        const Vector2 to = _bodies[i].at;
+        const Vector2 to = _bodies[_slotOf[agent]].at;
         if (to != from) {
             const Vector2 slid = map.Slide(from, to - from);
             _transforms[agent]->position({slid.x, map.groundHeight(), slid.y});

@@ -92,6 +92,7 @@ private:
     std::vector<Body> _bodies;
     std::vector<std::uint32_t> _bodyAgent;
     std::vector<std::uint32_t> _bodyCell;
+    std::vector<std::uint32_t> _slotOf;  // for each added agent, where its body is in `_bodies`
     std::uint32_t _smallCount = 0;
     // For each added agent, its cell (one past the last for a large one); the added agents'
     // indices in cell order, and room to sort them.
