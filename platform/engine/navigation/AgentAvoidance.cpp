@@ -23,6 +23,12 @@ constexpr std::size_t kFewestCellsBound = 65536;
 // beside its leader) slides out over a few steps instead of jumping out at once into the crowd
 // round it, which would pass the jump on through the crowd.
 constexpr float kMostPushInRadii = 0.5f;
+// The most agents a small one is pushed out of in a step, of the later ones it meets. Packed no
+// tighter than discs can be, an agent touches six, about three of them later in the order; more
+// overlap only in a crowd pressed beyond what the ground holds, where the rest wait for the next
+// step. So a step's work stays bounded by the agents however tightly they crowd, as an engine
+// bounds the neighbours an agent avoids.
+constexpr int kMostPushesOut = 4;
 // How many agents ahead of the one moved its transform is asked for.
 constexpr std::size_t kLookAhead = 8;
 // Closer than this, two centres give no direction to push along.
@@ -192,14 +198,16 @@ GridCell AgentAvoidance::MapCellOf(Vector2 point) const {
     return {ClampedCell(cells.x, _map->width()), ClampedCell(cells.y, _map->depth())};
 }
 
-inline void AgentAvoidance::Separate(Body& first, std::uint32_t secondBody) {
+inline bool AgentAvoidance::Separate(Body& first, std::uint32_t secondBody) {
     Body& second = _bodies[secondBody];
     const float reach = first.radius + second.radius;
     const Vector2 apart = second.at - first.at;
     const float squared = glm::dot(apart, apart);
     if (squared < reach * reach) {
         PushOut(first, secondBody, apart, squared, reach);
+        return true;
     }
+    return false;
 }
 
 void AgentAvoidance::PushOut(Body& first, std::uint32_t secondBody, Vector2 apart, float squared,
@@ -302,11 +310,12 @@ void AgentAvoidance::PushSmallAgents() {
         for (std::uint32_t a = begin; a < end; ++a) {
             // Held apart from `_bodies` while it is pushed, so that its position stays at hand.
             Body body = _bodies[a];
-            for (std::uint32_t b = a + 1; b < rowEnd; ++b) {
-                Separate(body, b);
+            int pushes = 0;
+            for (std::uint32_t b = a + 1; b < rowEnd && pushes < kMostPushesOut; ++b) {
+                pushes += Separate(body, b) ? 1 : 0;
             }
-            for (std::uint32_t b = below; b < belowEnd; ++b) {
-                Separate(body, b);
+            for (std::uint32_t b = below; b < belowEnd && pushes < kMostPushesOut; ++b) {
+                pushes += Separate(body, b) ? 1 : 0;
             }
             _bodies[a].at = body.at;
         }

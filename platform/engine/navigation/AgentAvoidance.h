@@ -61,8 +61,9 @@ private:
     // fall on either side, which the final slide along walls settles.
     GridCell MapCellOf(Vector2 point) const;
     // Pushes `first`, a body held apart from `_bodies`, and the body `secondBody` out of each
-    // other when they overlap. Only the test is inline in the sweep: most pairs do not overlap.
-    void Separate(Body& first, std::uint32_t secondBody);
+    // other when they overlap, and says whether they did. Only the test is inline in the sweep:
+    // most pairs do not overlap.
+    bool Separate(Body& first, std::uint32_t secondBody);
     // Pushes two overlapping bodies out of each other: `apart` goes from the first to the
     // second, `squared` is its length squared and `reach` their radii summed.
     void PushOut(Body& first, std::uint32_t secondBody, Vector2 apart, float squared, float reach);
