@@ -24,11 +24,12 @@ constexpr std::size_t kFewestCellsBound = 65536;
 // round it, which would pass the jump on through the crowd.
 constexpr float kMostPushInRadii = 0.5f;
 // The most agents a small one is pushed out of in a step, of the later ones it meets. Packed no
-// tighter than discs can be, an agent touches six, about three of them later in the order; more
-// overlap only in a crowd pressed beyond what the ground holds, where the rest wait for the next
-// step. So a step's work stays bounded by the agents however tightly they crowd, as an engine
-// bounds the neighbours an agent avoids.
-constexpr int kMostPushesOut = 4;
+// tighter than discs can be, an agent touches six, about three of them later in the order; many
+// more overlap only in a crowd pressed far beyond what the ground holds, where the rest wait for
+// the next step. So a step's work stays bounded by the agents however tightly they crowd, as an
+// engine bounds the neighbours an agent avoids. (Four held crowds so loosely apart that the
+// contacts among their members took more memory than the step saved time.)
+constexpr int kMostPushesOut = 8;
 // How many agents ahead of the one moved its transform is asked for.
 constexpr std::size_t kLookAhead = 8;
 // Closer than this, two centres give no direction to push along.
