@@ -27,8 +27,8 @@ constexpr float kMostPushInRadii = 0.5f;
 // tighter than discs can be, an agent touches six, about three of them later in the order; many
 // more overlap only in a crowd pressed far beyond what the ground holds, where the rest wait for
 // the next step. So a step's work stays bounded by the agents however tightly they crowd, as an
-// engine bounds the neighbours an agent avoids. (Four held crowds so loosely apart that the
-// contacts among their members took more memory than the step saved time.)
+// engine bounds the neighbours an agent avoids. (Four let crowds press together so tightly that
+// the contacts among their members took over a gigabyte at 50,000 characters.)
 constexpr int kMostPushesOut = 8;
 // How many agents ahead of the one moved its transform is asked for.
 constexpr std::size_t kLookAhead = 8;
