@@ -57,8 +57,6 @@ struct ContactState {
     ContactState() { meets.fill(~std::uint32_t{0}); }
 
     static constexpr std::size_t kContactsPerCollider = 16;
-    // Ten seconds of steps at the engine's usual rate.
-    BurstQuiet burstQuiet{600};
 
     // Makes room for the lists of a step over `colliders` and a few contacts each, once the
     // colliders reach a number they never had, so that a burst of contacts in play allocates
@@ -76,13 +74,10 @@ struct ContactState {
         pairs.reserve(colliders * kContactsPerCollider);
     }
 
-    // Crowds piled on one another make more contacts than the room of the lists; once they have
-    // stayed apart for a while, the lists give back what they grew by.
+    // Crowds piled on one another make more contacts than the room of the lists; once they part,
+    // the lists give back what they grew by.
     void GiveBackBurst() {
         const std::size_t room = roomFor * kContactsPerCollider;
-        if (!burstQuiet.Over(contacts.size() <= room && pairs.size() <= room)) {
-            return;
-        }
         for (std::vector<Contact>* list : {&found, &contacts, &ended, &began}) {
             engine::GiveBackBurst(*list, room);
         }

@@ -34,17 +34,5 @@ TEST(BurstRoomTest, AListGivesBackABurstOnlyOnceItIsOverAndKeepsWhatItHolds) {
     EXPECT_EQ(list.back(), 9);
 }
 
-TEST(BurstRoomTest, ABurstIsOverOnlyAfterTheListsStayedWithinTheirRoomForTheStepsAsked) {
-    BurstQuiet quiet(3);
-    EXPECT_FALSE(quiet.Over(false));
-    EXPECT_FALSE(quiet.Over(true));
-    EXPECT_FALSE(quiet.Over(true));
-    EXPECT_FALSE(quiet.Over(false)) << "the crowds met again: the count starts over";
-    EXPECT_FALSE(quiet.Over(true));
-    EXPECT_FALSE(quiet.Over(true));
-    EXPECT_TRUE(quiet.Over(true));
-    EXPECT_TRUE(quiet.Over(true)) << "and stays over while they keep apart";
-}
-
 }  // namespace
 }  // namespace engine
