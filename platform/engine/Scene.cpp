@@ -16,10 +16,6 @@ bool IsInSubtree(const SceneObject* object, const SceneObject& top) {
     return false;
 }
 
-}  // namespace
-
-namespace {
-
 std::uint64_t NextSceneNumber() {
     static std::uint64_t made = 0;
     return ++made;
