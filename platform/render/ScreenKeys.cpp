@@ -25,6 +25,13 @@ int FirstWentDown(const input::ElementStates& states, const std::vector<int>& ke
     return -1;
 }
 
+// The byte a press key types: on a field that is not being edited it opens the edit and is not
+// typed into it.
+char TypedByteOf(int key) {
+    const std::string_view name = input::KeyNames()[static_cast<std::size_t>(key)];
+    return name == "Enter" ? engine::TextInputField::kEndEdit : (name == "Space" ? ' ' : '\0');
+}
+
 std::string_view CaptionOf(const engine::Button& button) {
     const auto* caption = button.sceneObject().GetComponentInChildren<engine::TextLabel>();
     return caption != nullptr ? std::string_view(caption->text()) : std::string_view();
@@ -38,10 +45,9 @@ ScreenKeys::ScreenKeys(input::InputManager& input)
 void ScreenKeys::Update() {
     Refocus();
     Navigate();
-    const bool typedTextSpent = PressSelected();
+    const std::size_t spent = PressSelected();
     HoldBackCoveredKeys();
-    if (!typedTextSpent)
-        TypeText();
+    TypeText(spent);
 }
 
 void ScreenKeys::ShowHints() {
@@ -87,20 +93,23 @@ void ScreenKeys::Navigate() {
     }
 }
 
-bool ScreenKeys::PressSelected() {
+std::size_t ScreenKeys::PressSelected() {
     const engine::ScreenFocus::Control* selected = _focus.selected();
     if (selected == nullptr)
-        return false;
+        return 0;
     if (selected->field != nullptr && selected->field->isFocused())
-        return false;  // Enter ends the edit, Space is a space
+        return 0;  // Enter ends the edit, Space is a space
     input::ElementStates& states = _input.states();
     const int pressed = FirstWentDown(states, _config.screenKeys.press);
     if (pressed < 0)
-        return false;
+        return 0;
     if (selected->field != nullptr) {
         states.HoldBack(pressed);
         selected->field->ActivateInputField();
-        return true;  // the Enter that opened the edit does not end it
+        // The Enter that opened the edit does not end it; what was typed before or after it in
+        // the same frame goes into the field (a text typed first opened it, and the Enter ends it).
+        const std::string& typed = _input.typedText();
+        return !typed.empty() && typed.front() == TypedByteOf(pressed) ? 1 : 0;
     }
     const engine::Button& button = *selected->button;
     const int action = ActionOf(button);
@@ -113,7 +122,7 @@ bool ScreenKeys::PressSelected() {
             states.Press(key);
     }
     button.Click();
-    return false;
+    return 0;
 }
 
 void ScreenKeys::HoldBackCoveredKeys() {
@@ -127,8 +136,8 @@ void ScreenKeys::HoldBackCoveredKeys() {
     }
 }
 
-void ScreenKeys::TypeText() const {
-    const std::string& typed = _input.typedText();
+void ScreenKeys::TypeText(std::size_t spent) const {
+    const std::string_view typed = std::string_view(_input.typedText()).substr(spent);
     if (typed.empty())
         return;
     if (const engine::ScreenFocus::Control* selected = _focus.selected();

@@ -49,10 +49,11 @@ public:
 private:
     void Refocus();
     void Navigate();
-    // Whether the frame's typed text is spent.
-    bool PressSelected();
+    // How many bytes of the frame's typed text the press spent.
+    std::size_t PressSelected();
     void HoldBackCoveredKeys();
-    void TypeText() const;
+    // Types the frame's text after its first `spent` bytes.
+    void TypeText(std::size_t spent) const;
     // The id of the button's input action; -1 when it names none (or one the maps lack).
     int ActionOf(const engine::Button& button) const;
     bool TopScreenPresses(int action) const;

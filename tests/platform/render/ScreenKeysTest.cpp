@@ -167,6 +167,23 @@ TEST_F(ScreenKeysTest, ASelectedFieldIsEditedAndTypingAfterItsEndEditsOn) {
     EXPECT_EQ(claims.count, 0);
 }
 
+// Keys that come in one read, as a paste does, arrive in one frame with the Enter among them.
+TEST_F(ScreenKeysTest, TextTypedInTheFrameOfTheEnterOnAFieldGoesIntoTheField) {
+    dialog.SetActive(true);
+    Frame("\t");
+    Frame("An\r");
+    ASSERT_FALSE(field->isFocused());
+    Frame();
+    Frame("\rn");  // the Enter opens the edit and the n typed after it goes in
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(field->text(), "Ann");
+    Frame("\x7f\r");
+    Frame();
+    Frame("a\r");  // the a typed first opens the edit, and the Enter after it ends it
+    EXPECT_EQ(field->text(), "Ana");
+    EXPECT_FALSE(field->isFocused());
+}
+
 TEST_F(ScreenKeysTest, TheHintsNameTheKeysOfTheScreenInFrontAndNoneOfACoveredOne) {
     Frame();
     EXPECT_EQ(menuHints->text(), "K Open \u00b7 Tab/\u2193/\u2191 choose \u00b7 Enter/Space press");
