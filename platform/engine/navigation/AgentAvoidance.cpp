@@ -41,14 +41,15 @@ struct Shares {
     float second;
 };
 
+// Worked out with selects rather than branches: the sweep's pushes then never wait on a guess.
 Shares SharePush(int first, int second) {
-    if (first == kHoldsGround || second == kHoldsGround) {
-        return {first == kHoldsGround ? 0.0f : 1.0f, second == kHoldsGround ? 0.0f : 1.0f};
+    const bool firstHolds = first == kHoldsGround;
+    const bool secondHolds = second == kHoldsGround;
+    if (firstHolds || secondHolds) {
+        return {firstHolds ? 0.0f : 1.0f, secondHolds ? 0.0f : 1.0f};
     }
-    if (first == second) {
-        return {0.5f, 0.5f};
-    }
-    return first > second ? Shares{1.0f, 0.0f} : Shares{0.0f, 1.0f};
+    const float firstShare = first == second ? 0.5f : (first > second ? 1.0f : 0.0f);
+    return {firstShare, 1.0f - firstShare};
 }
 
 // The direction in which the second of two agents on the same point is pushed: turned by the
@@ -199,43 +200,36 @@ GridCell AgentAvoidance::MapCellOf(Vector2 point) const {
     return {ClampedCell(cells.x, _map->width()), ClampedCell(cells.y, _map->depth())};
 }
 
-inline bool AgentAvoidance::Separate(Body& first, std::uint32_t secondBody) {
+inline bool AgentAvoidance::Overlaps(const Body& first, const Body& second) {
+    const float reach = first.radius + second.radius;
+    const Vector2 apart = second.at - first.at;
+    return glm::dot(apart, apart) < reach * reach;
+}
+
+Vector2 AgentAvoidance::PushOut(const Body& first, std::uint32_t secondBody) {
     Body& second = _bodies[secondBody];
     const float reach = first.radius + second.radius;
     const Vector2 apart = second.at - first.at;
-    const float squared = glm::dot(apart, apart);
-    if (squared < reach * reach) {
-        PushOut(first, secondBody, apart, squared, reach);
-        return true;
-    }
-    return false;
-}
-
-void AgentAvoidance::PushOut(Body& first, std::uint32_t secondBody, Vector2 apart, float squared,
-                             float reach) {
-    Body& second = _bodies[secondBody];
-    const float distance = std::sqrt(squared);
+    const float distance = std::sqrt(glm::dot(apart, apart));
     const Vector2 direction =
         distance > kCoincident ? apart / distance : SpreadDirection(_bodyAgent[secondBody]);
     const float overlap = reach - distance;
     const Shares shares = SharePush(first.priority, second.priority);
-    const auto move = [overlap](float share, float radius) {
-        return std::min(overlap * share, kMostPushInRadii * radius);
-    };
-    float firstMoves = move(shares.first, first.radius);
-    float secondMoves = move(shares.second, second.radius);
+    const float firstMost = kMostPushInRadii * first.radius;
+    const float secondMost = kMostPushInRadii * second.radius;
+    const float firstMoves = std::min(overlap * shares.first, firstMost);
+    const float secondMoves = std::min(overlap * shares.second, secondMost);
     // One that a wall stops leaves the push to the other.
-    if (firstMoves > 0.0f && first.nearWall &&
-        !_map->IsWalkable(MapCellOf(first.at - direction * firstMoves))) {
-        firstMoves = 0.0f;
-        secondMoves = shares.second > 0.0f ? move(1.0f, second.radius) : 0.0f;
-    } else if (secondMoves > 0.0f && second.nearWall &&
-               !_map->IsWalkable(MapCellOf(second.at + direction * secondMoves))) {
-        secondMoves = 0.0f;
-        firstMoves = shares.first > 0.0f ? move(1.0f, first.radius) : 0.0f;
-    }
-    first.at -= direction * firstMoves;
-    second.at += direction * secondMoves;
+    const bool firstBlocked = first.nearWall && firstMoves > 0.0f &&
+                              !_map->IsWalkable(MapCellOf(first.at - direction * firstMoves));
+    const bool secondBlocked = !firstBlocked && second.nearWall && secondMoves > 0.0f &&
+                               !_map->IsWalkable(MapCellOf(second.at + direction * secondMoves));
+    const float firstTakesAll = shares.first > 0.0f ? std::min(overlap, firstMost) : 0.0f;
+    const float secondTakesAll = shares.second > 0.0f ? std::min(overlap, secondMost) : 0.0f;
+    const float firstMove = firstBlocked ? 0.0f : (secondBlocked ? firstTakesAll : firstMoves);
+    const float secondMove = secondBlocked ? 0.0f : (firstBlocked ? secondTakesAll : secondMoves);
+    second.at += direction * secondMove;
+    return -direction * firstMove;
 }
 
 template <class Visit>
@@ -256,7 +250,9 @@ void AgentAvoidance::PushLargeAgents() {
         // Held apart from `_bodies` while it is pushed, so that its position stays at hand.
         Body body = _bodies[large];
         for (std::uint32_t other = large + 1; other < count; ++other) {
-            Separate(body, other);
+            if (Overlaps(body, _bodies[other])) {
+                body.at += PushOut(body, other);
+            }
         }
         // The small agents it can reach lie within its radius and half a cell of its centre.
         const float reach = (body.radius + 0.5f * _cellSize) * _cellsPerUnit;
@@ -266,7 +262,9 @@ void AgentAvoidance::PushLargeAgents() {
         ForEachRowOfCells(lowest(cells.x - reach), lowest(cells.y - reach), highest(cells.x + reach),
                           highest(cells.y + reach), [&](std::uint32_t begin, std::uint32_t end) {
                               for (std::uint32_t small = begin; small < end; ++small) {
-                                  Separate(body, small);
+                                  if (Overlaps(body, _bodies[small])) {
+                                      body.at += PushOut(body, small);
+                                  }
                               }
                           });
         _bodies[large].at = body.at;
@@ -309,16 +307,30 @@ void AgentAvoidance::PushSmallAgents() {
             belowEnd = nextEnd;
         }
         for (std::uint32_t a = begin; a < end; ++a) {
-            // Held apart from `_bodies` while it is pushed, so that its position stays at hand.
-            Body body = _bodies[a];
-            int pushes = 0;
-            for (std::uint32_t b = a + 1; b < rowEnd && pushes < kMostPushesOut; ++b) {
-                pushes += Separate(body, b) ? 1 : 0;
+            // The agents it overlaps are found first, without a branch on each test, and then
+            // pushed out of it from where it stood: the pushes do not wait on each other.
+            const Body body = _bodies[a];
+            std::array<std::uint32_t, kMostPushesOut + 1> met;
+            int meets = 0;
+            const auto meet = [&](std::uint32_t from, std::uint32_t to) {
+                for (std::uint32_t b = from; b < to && meets < kMostPushesOut; ++b) {
+                    met[static_cast<std::size_t>(meets)] = b;
+                    meets += Overlaps(body, _bodies[b]) ? 1 : 0;
+                }
+            };
+            meet(a + 1, rowEnd);
+            meet(below, belowEnd);
+            Vector2 moved(0.0f);
+            for (int i = 0; i < meets; ++i) {
+                moved += PushOut(body, met[static_cast<std::size_t>(i)]);
             }
-            for (std::uint32_t b = below; b < belowEnd && pushes < kMostPushesOut; ++b) {
-                pushes += Separate(body, b) ? 1 : 0;
+            // Pushed from several sides at once, it moves no further than one push would.
+            const float most = kMostPushInRadii * body.radius;
+            const float movedSquared = glm::dot(moved, moved);
+            if (movedSquared > most * most) {
+                moved *= most / std::sqrt(movedSquared);
             }
-            _bodies[a].at = body.at;
+            _bodies[a].at = body.at + moved;
         }
         begin = end;
     }

@@ -20,9 +20,11 @@ class Transform;
 //
 // The agents are filed by a radix sort into square cells over the map, two typical radii wide.
 // One sweep a step pushes each out of the later ones of its cell and of the four cells ahead of
-// it, pair after pair in that fixed order, so that a push is seen by the next pair at once and the
-// same positions give the same pushes; the few agents larger than half a cell (grown leaders) are
-// kept apart and pushed out of each other and of the cells their reach covers, first. A push in a
+// it, in that fixed order, so that the same positions give the same pushes. The later agents an
+// agent overlaps, found from where it stood when its turn came, are pushed at once, so that the
+// agents after it see where they went; its own moves are summed and made after them, no further
+// than one push would take it. The few agents larger than half a cell (grown leaders) are kept
+// apart and pushed out of each other and of the cells their reach covers, first. A push in a
 // packed crowd travels on through it over the next steps: more sweeps a step made a pressed crowd
 // lurch (every follower pushed further each frame, and mingled crowds touching and parting) at
 // three times the cost. A push that would take an agent into a wall is left to the other agent,
@@ -60,13 +62,10 @@ private:
     // The map's cell of a point, by a product where the map divides: a point on a cell's edge may
     // fall on either side, which the final slide along walls settles.
     GridCell MapCellOf(Vector2 point) const;
-    // Pushes `first`, a body held apart from `_bodies`, and the body `secondBody` out of each
-    // other when they overlap, and says whether they did. Only the test is inline in the sweep:
-    // most pairs do not overlap.
-    bool Separate(Body& first, std::uint32_t secondBody);
-    // Pushes two overlapping bodies out of each other: `apart` goes from the first to the
-    // second, `squared` is its length squared and `reach` their radii summed.
-    void PushOut(Body& first, std::uint32_t secondBody, Vector2 apart, float squared, float reach);
+    static bool Overlaps(const Body& first, const Body& second);
+    // Pushes two overlapping bodies out of each other: moves the body `secondBody` and gives the
+    // move of `first`, which the caller makes.
+    Vector2 PushOut(const Body& first, std::uint32_t secondBody);
     void PushLargeAgents();
     // Calls `visit(begin, end)` for the run of small bodies that holds the cells x0..x1 of each
     // row z0..z1 (clamped to the cells).

@@ -75,6 +75,17 @@ TEST_F(AgentAvoidanceTest, ADeepOverlapComesApartByHalfARadiusAStep) {
     EXPECT_FLOAT_EQ(staying.position().x, 5.0f);
 }
 
+TEST_F(AgentAvoidanceTest, AnAgentPushedFromTwoSidesAtOnceMovesNoFurtherThanOnePush) {
+    // Each of the two more important ones alone would push it a quarter unit away.
+    NavigationAgent& pushed = Agent({5.0f, 0.0f, 5.0f});
+    Agent({5.6f, 0.0f, 5.0f}, 10);
+    Agent({5.0f, 0.0f, 5.6f}, 10);
+    Navigation::Step(kFrame);
+    const Vector2 moved = GroundPoint(pushed.position()) - Vector2(5.0f, 5.0f);
+    EXPECT_NEAR(glm::length(moved), 0.25f, 1e-4f);
+    EXPECT_NEAR(moved.x, moved.y, 1e-4f) << "away from both";
+}
+
 TEST_F(AgentAvoidanceTest, AgentsPiledOnOnePointSpreadAllRoundIt) {
     std::vector<NavigationAgent*> pile;
     for (int i = 0; i < 12; ++i) {
