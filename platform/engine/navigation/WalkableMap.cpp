@@ -191,10 +191,14 @@ bool WalkableMap::IsClearLine(Vector2 from, Vector2 to) const {
 Vector2 WalkableMap::Slide(Vector2 from, Vector2 offset) const {
     Vector2 position = from;
     GridCell cell = CellAt(from);
-    // A move of less than a cell on each axis ends in the cell or one of its eight neighbours:
-    // from a cell near no wall, that is walkable ground whatever the way.
-    if (!IsNearWall(cell) && std::abs(offset.x) < _cellSize && std::abs(offset.y) < _cellSize) {
-        return {position.x + offset.x, position.y + offset.y};
+    const Vector2 moved = from + offset;
+    // A move that stays in its cell crosses no wall, and most moves of a frame do: tested first,
+    // it spares the near-wall test, which crowds along the buildings would make a guess. A move
+    // of less than a cell on each axis ends in the cell or one of its eight neighbours: from a
+    // cell near no wall, that is walkable ground whatever the way.
+    if (CellAt(moved) == cell ||
+        (!IsNearWall(cell) && std::abs(offset.x) < _cellSize && std::abs(offset.y) < _cellSize)) {
+        return moved;
     }
     position.x += MoveAlongAxis(position, cell, 0, offset.x);
     position.y += MoveAlongAxis(position, cell, 1, offset.y);
