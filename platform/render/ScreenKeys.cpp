@@ -104,12 +104,15 @@ std::size_t ScreenKeys::PressSelected() {
     if (pressed < 0)
         return 0;
     if (selected->field != nullptr) {
+        // Text typed before the key in the same frame opens the edit, and the key then ends it
+        // (a pasted name with its Enter), as on a field being edited.
+        const std::string& typed = _input.typedText();
+        if (!typed.empty() && typed.front() != TypedByteOf(pressed))
+            return 0;
+        // The key opens the edit without ending it; what was typed after it goes in.
         states.HoldBack(pressed);
         selected->field->ActivateInputField();
-        // The Enter that opened the edit does not end it; what was typed before or after it in
-        // the same frame goes into the field (a text typed first opened it, and the Enter ends it).
-        const std::string& typed = _input.typedText();
-        return !typed.empty() && typed.front() == TypedByteOf(pressed) ? 1 : 0;
+        return typed.empty() ? 0 : 1;
     }
     const engine::Button& button = *selected->button;
     const int action = ActionOf(button);

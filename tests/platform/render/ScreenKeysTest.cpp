@@ -167,19 +167,24 @@ TEST_F(ScreenKeysTest, ASelectedFieldIsEditedAndTypingAfterItsEndEditsOn) {
     EXPECT_EQ(claims.count, 0);
 }
 
-// Keys that come in one read, as a paste does, arrive in one frame with the Enter among them.
+// Keys that come in one read, as a paste does, arrive in one frame with the Enter among them. The
+// dialog's own button takes Enter's action, as a form's OK does.
 TEST_F(ScreenKeysTest, TextTypedInTheFrameOfTheEnterOnAFieldGoesIntoTheField) {
+    AddButton(dialog, "OK", "Go");
     dialog.SetActive(true);
     Frame("\t");
+    Frame();
+    Frame("\t");
+    ASSERT_EQ(Selected(), "Name");
     Frame("An\r");
     ASSERT_FALSE(field->isFocused());
     Frame();
-    Frame("\rn");  // the Enter opens the edit and the n typed after it goes in
+    EXPECT_EQ(Frame("\rn"), "") << "the Enter opens the edit, and does no more";
     EXPECT_TRUE(field->isFocused());
-    EXPECT_EQ(field->text(), "Ann");
+    EXPECT_EQ(field->text(), "Ann") << "the n typed after it goes in";
     Frame("\x7f\r");
     Frame();
-    Frame("a\r");  // the a typed first opens the edit, and the Enter after it ends it
+    EXPECT_EQ(Frame("a\r"), "Go") << "the a typed first opens the edit, and the Enter after it ends it";
     EXPECT_EQ(field->text(), "Ana");
     EXPECT_FALSE(field->isFocused());
 }
