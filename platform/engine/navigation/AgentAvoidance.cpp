@@ -41,15 +41,14 @@ struct Shares {
     float second;
 };
 
-// Worked out with selects rather than branches: the sweep's pushes then never wait on a guess.
 Shares SharePush(int first, int second) {
-    const bool firstHolds = first == kHoldsGround;
-    const bool secondHolds = second == kHoldsGround;
-    if (firstHolds || secondHolds) {
-        return {firstHolds ? 0.0f : 1.0f, secondHolds ? 0.0f : 1.0f};
+    if (first == kHoldsGround || second == kHoldsGround) {
+        return {first == kHoldsGround ? 0.0f : 1.0f, second == kHoldsGround ? 0.0f : 1.0f};
     }
-    const float firstShare = first == second ? 0.5f : (first > second ? 1.0f : 0.0f);
-    return {firstShare, 1.0f - firstShare};
+    if (first == second) {
+        return {0.5f, 0.5f};
+    }
+    return first > second ? Shares{1.0f, 0.0f} : Shares{0.0f, 1.0f};
 }
 
 // The direction in which the second of two agents on the same point is pushed: turned by the
