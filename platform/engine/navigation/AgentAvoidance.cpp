@@ -309,7 +309,7 @@ void AgentAvoidance::PushSmallAgents() {
             // The agents it overlaps are found first, without a branch on each test, and then
             // pushed out of it from where it stood: the pushes do not wait on each other.
             const Body body = _bodies[a];
-            std::array<std::uint32_t, kMostPushesOut + 1> met;
+            std::array<std::uint32_t, kMostPushesOut> met;
             int meets = 0;
             const auto meet = [&](std::uint32_t from, std::uint32_t to) {
                 for (std::uint32_t b = from; b < to && meets < kMostPushesOut; ++b) {
