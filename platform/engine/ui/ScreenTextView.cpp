@@ -7,7 +7,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/DrawingOrder.h"
 #include "platform/engine/ui/ShownPartChanges.h"
 #include "platform/engine/ui/TextInputField.h"
 #include "platform/engine/ui/TextLabel.h"
@@ -55,17 +54,16 @@ void ScreenTextView::CollectShown() {
 }
 
 void ScreenTextView::CollectCanvases() {
+    _order.Refresh();
     _canvases.clear();
-    Canvas::shown().ForEach([this](const Canvas& canvas) {
-        const Scene* scene = canvas.sceneObject().scene();
-        const SceneManager& scenes = _engine.scenes();
+    const SceneManager& scenes = _engine.scenes();
+    for (const Canvas* canvas : _order.canvases()) {
+        const Scene* scene = canvas->sceneObject().scene();
         for (std::size_t i = 0; i < scenes.sceneCount(); ++i) {
             if (&scenes.scene(i) == scene)
-                _canvases.push_back(&canvas);  // one of this engine's
+                _canvases.push_back(canvas);  // one of this engine's
         }
-    });
-    std::sort(_canvases.begin(), _canvases.end(),
-              [](const Canvas* a, const Canvas* b) { return CanvasOrder::Of(*a) < CanvasOrder::Of(*b); });
+    }
 }
 
 // The labels and fields active and enabled at and below `object`, depth first; a canvas below is

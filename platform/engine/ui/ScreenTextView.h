@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/DrawingOrder.h"
 
 namespace engine {
 
@@ -60,7 +61,8 @@ private:
     Sink _sink;
     HookId _hook;
     std::uint64_t _changesSeen;  // the count of ShownPartChanges when the parts were collected
-    std::vector<const Canvas*> _canvases;
+    DrawingOrder _order;
+    std::vector<const Canvas*> _canvases;  // this engine's shown canvases, in drawing order
     std::vector<const Canvas*> _lastCanvases;
     std::vector<Shown> _collected;
     std::vector<std::size_t> _collectedPerCanvas;
